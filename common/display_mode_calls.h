@@ -16,11 +16,14 @@ struct DisplayMode {
 
 /// The display-mode library as the program binds it; each call returns 1 or 0.
 class DisplayModeCalls {
-public:
+  public:
     virtual ~DisplayModeCalls() = default;
-    virtual int32_t enumDisplay(int32_t& width, int32_t& height, int32_t& bitsPerPixel, int32_t& refreshRate) = 0;
-    virtual int32_t getDisplay(int32_t& width, int32_t& height, int32_t& bitsPerPixel, int32_t& refreshRate) = 0;
-    virtual int32_t setDisplay(int32_t& width, int32_t& height, int32_t& bitsPerPixel, int32_t& refreshRate) = 0;
+    virtual int32_t enumDisplay(int32_t& width, int32_t& height, int32_t& bitsPerPixel,
+                                int32_t& refreshRate) = 0;
+    virtual int32_t getDisplay(int32_t& width, int32_t& height, int32_t& bitsPerPixel,
+                               int32_t& refreshRate) = 0;
+    virtual int32_t setDisplay(int32_t& width, int32_t& height, int32_t& bitsPerPixel,
+                               int32_t& refreshRate) = 0;
 };
 
 } // namespace zarnavel

@@ -1,0 +1,371 @@
+// The frame's rules, seen through the test host.
+#include "common/asset_path.h"
+#include "common/tests/test_screens.h"
+#include "host/headless/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace zarnavel {
+namespace {
+
+using headless::Harness;
+using testing::ChildScreen;
+using testing::ParentScreen;
+using Strings = std::vector<std::string>;
+
+class FrameTest : public ::testing::Test {
+  protected:
+    FrameTest() {
+        harness.add(testing::registerTestScreens);
+        parent = static_cast<ParentScreen*>(harness.runtime().find("parent"));
+        child = static_cast<ChildScreen*>(harness.runtime().find("child"));
+    }
+    Harness harness;
+    ParentScreen* parent;
+    ChildScreen* child;
+};
+
+TEST_F(FrameTest, ClosingKeepsVariablesAndTheNextShowingStartsFromTheDesign) {
+    harness.show("parent");
+    harness.click("Image3");
+    EXPECT_EQ(harness.picture("Image3"), "\\hako\\hosi.jpg");
+    harness.click("Image2");
+    EXPECT_EQ(harness.front(), "child");
+    EXPECT_FALSE(harness.isOpen("parent"));
+
+    harness.click("Label1");
+    EXPECT_EQ(harness.caption("Label1"), "clicked");
+    harness.advance(300);
+    EXPECT_EQ(child->ticks, 3);
+
+    harness.click("Image1"); // back
+    EXPECT_EQ(harness.front(), "parent");
+    EXPECT_EQ(parent->loads, 2);
+    EXPECT_EQ(harness.picture("Image3"), "") << "a picture loaded at run time is dropped at closing";
+    EXPECT_EQ(harness.picture("Image2"), "design:face");
+
+    harness.click("Image2");
+    EXPECT_EQ(harness.caption("Label1"), "hello");
+    EXPECT_EQ(child->ticks, 3) << "variables live for the whole run";
+}
+
+TEST_F(FrameTest, BackButtonStopsTheSoundBeforeTheParentsEntrySound) {
+    harness.show("parent");
+    harness.click("Image2");
+    harness.clearLog();
+    harness.press("Image1");
+    EXPECT_EQ(harness.picture("Image1"), "\\hako\\tojiruon.jpg");
+    harness.release("Image1");
+    ASSERT_EQ(harness.commands().size(), 4u);
+    auto log = harness.commands();
+    EXPECT_EQ(log[0].screen, "child");
+    EXPECT_EQ(log[0].word, "close");
+    EXPECT_EQ(log[1].screen, "parent");
+    EXPECT_EQ(harness.words("parent"), (Strings{"Close", "Open", "play"}));
+    EXPECT_EQ(log[3].file, "\\ongen\\title.wav");
+    EXPECT_EQ(harness.played(), (Strings{"\\ongen\\title.wav"}));
+}
+
+TEST_F(FrameTest, EntrySoundSetsThePlayerUpThenClosesOpensAndPlays) {
+    harness.show("child");
+    auto log = harness.commands("child");
+    ASSERT_EQ(harness.words("child"), (Strings{"Close", "Open", "Play"}));
+    EXPECT_EQ(log[0].after, PlayerState::Closed);
+    EXPECT_EQ(log[1].after, PlayerState::Open);
+    EXPECT_EQ(log[2].after, PlayerState::Playing);
+    EXPECT_EQ(log[2].file, "\\ongen\\top.wav");
+    const Window* window = harness.runtime().find("child")->window();
+    ASSERT_NE(window, nullptr);
+}
+
+TEST_F(FrameTest, ALeaveToAScreenNotBuiltStopsButShowsAndClosesNothing) {
+    harness.show("parent");
+    harness.clearLog();
+    harness.click("Image4");
+    EXPECT_EQ(harness.front(), "parent");
+    EXPECT_EQ(harness.words(), (Strings{"Close"}));
+}
+
+TEST_F(FrameTest, ShowingAnOpenScreenOnlyBringsItToTheFront) {
+    harness.show("parent");
+    harness.runtime().showScreen("child");
+    harness.runtime().showScreen("parent");
+    EXPECT_EQ(harness.front(), "parent");
+    EXPECT_EQ(parent->loads, 1);
+}
+
+// The mouse.
+
+TEST_F(FrameTest, PressReleasedOffTheControlGetsMouseUpButNoClick) {
+    harness.show("child");
+    harness.press("Label1");
+    harness.releaseAt(5, 700);
+    EXPECT_EQ(child->mouseUps, 1);
+    EXPECT_EQ(harness.caption("Label1"), "hello");
+
+    harness.press("Image1");
+    harness.releaseAt(5, 700);
+    EXPECT_EQ(harness.front(), "child");
+    EXPECT_EQ(harness.picture("Image1"), "\\hako\\tojiru.jpg") << "this back button restores on MouseUp";
+}
+
+TEST_F(FrameTest, OnlyTheLeftButtonClicksButEveryButtonPresses) {
+    harness.show("child");
+    harness.press("Image1", -1, RightButton);
+    EXPECT_EQ(harness.picture("Image1"), "\\hako\\tojiruon.jpg");
+    harness.release("Image1", -1, RightButton);
+    EXPECT_EQ(harness.front(), "child");
+}
+
+TEST_F(FrameTest, TheTopmostControlTakesTheEventEvenWithoutAHandler) {
+    harness.show("parent");
+    harness.clickAt(60, 60); // Image1 lies over Image3 here and has no handler
+    EXPECT_EQ(harness.picture("Image3"), "");
+    harness.clickAt(120, 120); // only Image3
+    EXPECT_EQ(harness.picture("Image3"), "\\hako\\hosi.jpg");
+    EXPECT_TRUE(harness.runtime().handCursorAt(120, 120));
+    EXPECT_FALSE(harness.runtime().handCursorAt(600, 600));
+}
+
+TEST_F(FrameTest, HiddenControlsGetNothing) {
+    harness.show("child");
+    harness.clickAt(150, 210);
+    EXPECT_EQ(child->hiddenClicks, 0);
+    EXPECT_FALSE(harness.reachable("Label2"));
+}
+
+TEST_F(FrameTest, AReleaseAfterTheScreenClosedReachesNothing) {
+    harness.show("parent");
+    harness.press("Image2"); // no MouseDown handler: nothing happens
+    harness.runtime().showScreen("child");
+    harness.releaseAt(250, 50);
+    EXPECT_EQ(harness.front(), "child") << "the click belongs to the parent, which is no longer in front";
+}
+
+// Timers.
+
+TEST_F(FrameTest, ADesignStartedTimerTicksOneIntervalAfterCreationAndMissesNoTick) {
+    harness.advance(1000);
+    harness.show("child");
+    harness.advance(1000);
+    EXPECT_EQ(child->tickTimes, (std::vector<int64_t>{1100, 1200, 1300, 1400, 1500}));
+}
+
+TEST_F(FrameTest, EnablingARunningTimerKeepsItsCountdownAndSettingTheIntervalRestartsIt) {
+    harness.show("child");
+    harness.advance(150);
+    child->timer("Timer1").setEnabled(true); // running: no change
+    harness.advance(60);
+    EXPECT_EQ(child->tickTimes, (std::vector<int64_t>{100, 200}));
+
+    child->timer("Timer1").setInterval(300); // at 210
+    harness.advance(400);
+    EXPECT_EQ(child->tickTimes, (std::vector<int64_t>{100, 200, 510}));
+
+    child->timer("Timer1").setEnabled(false);
+    child->timer("Timer1").setInterval(50); // stopped: only stored
+    harness.advance(500);
+    EXPECT_EQ(child->tickTimes.size(), 3u);
+    child->timer("Timer1").setEnabled(true); // at 1110: a full interval from now
+    harness.advance(60);
+    EXPECT_EQ(child->tickTimes.back(), 1160);
+}
+
+TEST_F(FrameTest, AOneShotTicksOnceAndAClosedScreensTimerNeverTicksAgain) {
+    harness.show("child");
+    child->timer("Timer2").setEnabled(true);
+    harness.advance(1000);
+    EXPECT_EQ(child->oneShotTimes, (std::vector<int64_t>{250}));
+
+    child->timer("Timer2").setEnabled(true);
+    harness.click("Image1"); // closes the child
+    harness.advance(1000);
+    EXPECT_EQ(child->oneShotTimes.size(), 1u);
+    EXPECT_EQ(harness.runtime().nextDue(), Runtime::kNever);
+}
+
+TEST_F(FrameTest, TimersDueAtOneInstantFireInDesignOrder) {
+    harness.show("child");
+    child->timer("Timer4").setEnabled(true);
+    child->timer("Timer3").setEnabled(true);
+    harness.advance(400);
+    EXPECT_EQ(child->order, (Strings{"Timer3", "Timer4", "Timer3", "Timer4"}));
+}
+
+TEST_F(FrameTest, ATimerWithIntervalZeroNeverTicks) {
+    harness.show("child");
+    child->timer("Timer1").setInterval(0);
+    harness.advance(1000);
+    EXPECT_TRUE(child->tickTimes.empty());
+    EXPECT_TRUE(child->timer("Timer1").enabled());
+}
+
+TEST_F(FrameTest, EndingTheProgramStopsEveryTickAndSound) {
+    harness.show("child");
+    harness.runtime().endProgram();
+    harness.advance(1000);
+    EXPECT_TRUE(harness.ended());
+    EXPECT_TRUE(child->tickTimes.empty());
+    EXPECT_EQ(harness.audio().events().back().what, "close");
+}
+
+// The player.
+
+struct PlayerCase {
+    const char* name;
+    Strings words;
+    bool playable;
+    PlayerState expected;
+    Strings voice; // what the voice was asked to do
+};
+
+void PrintTo(const PlayerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PlayerTable : public ::testing::TestWithParam<PlayerCase> {};
+
+TEST_P(PlayerTable, CommandsInEachState) {
+    const PlayerCase& c = GetParam();
+    headless::RecordingAudio audio;
+    audio.setPlayable([&](const std::string&) { return c.playable; });
+    SoundPlayer player(audio.newVoice(), nullptr);
+    player.FileName = "/x/ongen/yes.wav";
+    for (const std::string& word : c.words)
+        player.Command(word);
+    EXPECT_EQ(player.state(), c.expected);
+    Strings voice;
+    for (const auto& e : audio.events())
+        voice.push_back(e.what);
+    EXPECT_EQ(voice, c.voice);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, PlayerTable,
+    ::testing::Values(
+        PlayerCase{"CloseOnANeverOpenedPlayerDoesNothing", {"Close"}, true, PlayerState::Closed, {}},
+        PlayerCase{"PlayWhenClosedDoesNothing", {"Play"}, true, PlayerState::Closed, {}},
+        PlayerCase{"OpenStandsAtTheStart", {"Open"}, true, PlayerState::Open, {"open"}},
+        PlayerCase{"OpenThenPlay", {"Open", "Play"}, true, PlayerState::Playing, {"open", "play"}},
+        PlayerCase{"CloseStopsAPlayingSound",
+                   {"Open", "Play", "Close"},
+                   true,
+                   PlayerState::Closed,
+                   {"open", "play", "close"}},
+        PlayerCase{"WordsInAnyLetterCase",
+                   {"oPEN", "play", "CLOSE"},
+                   true,
+                   PlayerState::Closed,
+                   {"open", "play", "close"}},
+        PlayerCase{"AnUnplayableFileLeavesThePlayerClosedAndSilent",
+                   {"Close", "Open", "Play"},
+                   false,
+                   PlayerState::Closed,
+                   {"open"}},
+        PlayerCase{"UnknownWordsDoNothing", {"Open", "Pause"}, true, PlayerState::Open, {"open"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SoundPlayer, WaitAppliesToOneCommandOnly) {
+    headless::RecordingAudio audio;
+    SoundPlayer player(audio.newVoice(), nullptr);
+    player.Wait = true;
+    player.Command("Close");
+    EXPECT_FALSE(player.Wait);
+}
+
+TEST_F(FrameTest, PlayingTheSameFileAgainStartsItFromItsStart) {
+    harness.show("child");
+    harness.click("Label1");
+    harness.audio().clear();
+    harness.click("Label1");
+    Strings voice;
+    for (const auto& e : harness.audio().events())
+        voice.push_back(e.what + " " + e.path);
+    EXPECT_EQ(voice, (Strings{"close /opt/zarnavel/ongen/yes.wav", "open /opt/zarnavel/ongen/yes.wav",
+                              "play /opt/zarnavel/ongen/yes.wav"}));
+    EXPECT_EQ(harness.words("child"),
+              (Strings{"Close", "Open", "Play", "close", "Open", "Play", "close", "Open", "Play"}));
+}
+
+// Paths.
+
+struct PathCase {
+    const char* folder;
+    const char* relative;
+    const char* path;
+    const char* canonical;
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << '"' << c.relative << '"';
+}
+
+class AssetPathTable : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(AssetPathTable, Resolves) {
+    const PathCase& c = GetParam();
+    EXPECT_EQ(joinAssetPath(c.folder, c.relative), c.path);
+    EXPECT_EQ(canonicalAssetName(c.relative), c.canonical);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, AssetPathTable,
+    ::testing::Values(PathCase{"/opt/z", "\\hako\\tojiru.jpg", "/opt/z/hako/tojiru.jpg",
+                               "\\hako\\tojiru.jpg"},
+                      PathCase{"/opt/z", "\\abc\\1.jpg ", "/opt/z/abc/1.jpg", "\\abc\\1.jpg"},
+                      PathCase{"/opt/z", "\\\\hako\\hosi.jpg", "/opt/z/hako/hosi.jpg", "\\hako\\hosi.jpg"},
+                      PathCase{"/", "\\ongen\\top.wav", "/ongen/top.wav", "\\ongen\\top.wav"},
+                      PathCase{"/opt/z", "\\kaiwa\\11.jpg  ", "/opt/z/kaiwa/11.jpg", "\\kaiwa\\11.jpg"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(PressedPicture, PutsOnBeforeTheExtension) {
+    EXPECT_EQ(pressedPicture("\\hako\\start.jpg"), "\\hako\\starton.jpg");
+    EXPECT_EQ(pressedPicture("\\title\\3\\12.jpg"), "\\title\\3\\12on.jpg");
+}
+
+// Random draws.
+
+TEST(RandomDraws, StayInTheirRanges) {
+    Random random(7);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        int k = random.randomIndex(6);
+        ASSERT_GE(k, 1);
+        ASSERT_LE(k, 6);
+        seen.insert(k);
+        ASSERT_EQ(random.randomIndex(1), 1);
+        ASSERT_EQ(random.randomBelow(1), 0);
+        int b = random.randomBelow(101);
+        ASSERT_GE(b, 0);
+        ASSERT_LE(b, 100);
+    }
+    EXPECT_EQ(seen.size(), 6u);
+}
+
+TEST(RandomDraws, ReseedingAtAFrozenClockStillMovesOn) {
+    Random random(1);
+    int last = 0;
+    for (int question = 0; question < 200; ++question) {
+        int draws = 0, k;
+        do {
+            random.reseed(123456); // the clock never moves
+            k = random.randomIndex(4);
+            ASSERT_LT(++draws, 50) << "a redraw-until-different loop must end";
+        } while (k == last);
+        last = k;
+    }
+}
+
+TEST(RandomDraws, ScriptedValuesComeFirstAndMapToTheirBuckets) {
+    Random random;
+    random.script({0.0, 0.999, 0.5});
+    EXPECT_EQ(random.randomIndex(10), 1);
+    EXPECT_EQ(random.randomIndex(10), 10);
+    EXPECT_EQ(random.randomBelow(10), 5);
+    EXPECT_FALSE(random.scripted());
+}
+
+} // namespace
+} // namespace zarnavel

@@ -1,0 +1,54 @@
+#include "common/window.h"
+
+#include <stdexcept>
+
+namespace zarnavel {
+
+Window::Window(const ScreenDesign& design, Clock& clock, std::unique_ptr<SoundPlayer> player,
+               uint64_t& revision)
+    : backColor_(design.backColor), backgroundPicture_(design.backgroundPicture),
+      backgroundWidth_(design.backgroundWidth), backgroundHeight_(design.backgroundHeight),
+      player_(std::move(player)), revision_(revision) {
+    int order = 0;
+    for (const ControlDesign& row : design.controls) {
+        Key key{row.name, row.index};
+        if (controlIndex_.contains(key) || timerIndex_.contains(key))
+            throw std::logic_error("design names a control twice: " + row.name);
+        if (row.kind == Kind::Timer) {
+            timers_.push_back(std::make_unique<ScreenTimer>(clock, row, order++));
+            timerIndex_[key] = timers_.back().get();
+        } else {
+            controls_.push_back(std::make_unique<Control>(*this, row));
+            controlIndex_[key] = controls_.back().get();
+        }
+    }
+    touch();
+}
+
+Control* Window::findControl(const std::string& name, int index) const {
+    auto it = controlIndex_.find({name, index});
+    return it == controlIndex_.end() ? nullptr : it->second;
+}
+
+ScreenTimer* Window::findTimer(const std::string& name, int index) const {
+    auto it = timerIndex_.find({name, index});
+    return it == timerIndex_.end() ? nullptr : it->second;
+}
+
+Control* Window::controlAt(int x, int y) const {
+    for (const auto& control : controls_)
+        if (control->visible() && control->rect().contains(x, y)) return control.get();
+    return nullptr;
+}
+
+void Window::drawDot(Dot dot) {
+    dots_.push_back(dot);
+    touch();
+}
+
+void Window::clearSurface() {
+    dots_.clear();
+    touch();
+}
+
+} // namespace zarnavel

@@ -1,0 +1,64 @@
+// An open screen's window: made from the design at each showing, dropped whole at closing.
+#pragma once
+
+#include "common/controls.h"
+#include "common/design.h"
+#include "common/sound_player.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zarnavel {
+
+/// A dot drawn on the window's own surface (the drawing pads), under every control.
+struct Dot {
+    int x = 0, y = 0, width = 0;
+    Color color = kBlack;
+};
+
+class Window {
+  public:
+    Window(const ScreenDesign& design, Clock& clock, std::unique_ptr<SoundPlayer> player, uint64_t& revision);
+
+    Color backColor() const { return backColor_; }
+    const std::string& backgroundPicture() const { return backgroundPicture_; }
+    int backgroundWidth() const { return backgroundWidth_; }
+    int backgroundHeight() const { return backgroundHeight_; }
+
+    /// Controls in stacking order: the first lies on top.
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    const std::vector<std::unique_ptr<ScreenTimer>>& timers() const { return timers_; }
+    Control* findControl(const std::string& name, int index = -1) const;
+    ScreenTimer* findTimer(const std::string& name, int index = -1) const;
+    SoundPlayer& player() { return *player_; }
+
+    /// The topmost visible control under the point, or null.
+    Control* controlAt(int x, int y) const;
+
+    const std::vector<Dot>& dots() const { return dots_; }
+    void drawDot(Dot dot);
+    void clearSurface();
+
+    /// Marks the window as changed, so the host draws it again.
+    void touch() { ++revision_; }
+
+  private:
+    using Key = std::pair<std::string, int>;
+
+    Color backColor_;
+    std::string backgroundPicture_;
+    int backgroundWidth_, backgroundHeight_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<std::unique_ptr<ScreenTimer>> timers_;
+    std::map<Key, Control*> controlIndex_;
+    std::map<Key, ScreenTimer*> timerIndex_;
+    std::unique_ptr<SoundPlayer> player_;
+    std::vector<Dot> dots_;
+    uint64_t& revision_;
+};
+
+} // namespace zarnavel

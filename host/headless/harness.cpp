@@ -1,0 +1,185 @@
+#include "host/headless/harness.h"
+
+#include <stdexcept>
+
+namespace zarnavel::headless {
+
+Harness::Harness(std::string install) : install_(std::move(install)) {
+    runtime_ = std::make_unique<Runtime>(clock_, audio_, pictures_, install_);
+    runtime_->setDisplayModes(&displayModes_);
+    runtime_->onPlayerCommand([this](const Screen& screen, const PlayerCommand& command) {
+        heard_.push_back(
+            {screen.id(), command.word, relativeName(command.fileName), command.after, clock_.now()});
+    });
+    runtime_->onPictureLoad(
+        [this](const Screen&, const std::string& name, bool) { picturesAsked_.push_back(name); });
+}
+
+std::string Harness::relativeName(const std::string& path) const {
+    std::string prefix = install_ + "/";
+    if (path.rfind(prefix, 0) != 0) return path;
+    std::string rest = path.substr(install_.size());
+    for (char& c : rest)
+        if (c == '/') c = '\\';
+    return rest;
+}
+
+void Harness::show(std::string_view id) {
+    if (!runtime_->showScreen(id)) throw std::logic_error("no such screen: " + std::string(id));
+}
+
+std::string Harness::front() const {
+    Screen* screen = runtime_->front();
+    return screen ? screen->id() : std::string();
+}
+
+bool Harness::isOpen(std::string_view id) const {
+    Screen* screen = runtime_->find(id);
+    return screen && screen->isOpen();
+}
+
+Screen& Harness::frontScreen() const {
+    Screen* screen = runtime_->front();
+    if (!screen) throw std::logic_error("no screen is open");
+    return *screen;
+}
+
+const Control& Harness::controlOn(std::string_view id, const std::string& name, int index) const {
+    Screen* screen = runtime_->find(id);
+    if (!screen || !screen->window()) throw std::logic_error("screen is not open: " + std::string(id));
+    Control* found = screen->window()->findControl(name, index);
+    if (!found) throw std::logic_error("no control " + name + " on " + std::string(id));
+    return *found;
+}
+
+const Control& Harness::control(const std::string& name, int index) const {
+    return controlOn(frontScreen().id(), name, index);
+}
+
+const ScreenTimer& Harness::timer(const std::string& name, int index) const {
+    ScreenTimer* found = frontScreen().window()->findTimer(name, index);
+    if (!found) throw std::logic_error("no timer " + name);
+    return *found;
+}
+
+std::string Harness::picture(const std::string& name, int index) const {
+    const Picture& p = control(name, index).picture();
+    switch (p.source) {
+    case Picture::Source::None:
+        return "";
+    case Picture::Source::Design:
+        return "design:" + p.name;
+    case Picture::Source::File:
+        return p.name;
+    }
+    return "";
+}
+
+std::string Harness::caption(const std::string& name, int index) const {
+    return control(name, index).caption();
+}
+bool Harness::visible(const std::string& name, int index) const {
+    return control(name, index).visible();
+}
+Rect Harness::rect(const std::string& name, int index) const {
+    return control(name, index).rect();
+}
+
+std::pair<int, int> Harness::pointOf(const std::string& name, int index) const {
+    Window* window = frontScreen().window();
+    const Control& target = control(name, index);
+    const Rect& r = target.rect();
+    // The centre first, then a grid over the control: the first point where it is the topmost one.
+    if (window->controlAt(r.left + r.width / 2, r.top + r.height / 2) == &target)
+        return {r.left + r.width / 2, r.top + r.height / 2};
+    for (int y = r.top; y < r.top + r.height; y += std::max(1, r.height / 16))
+        for (int x = r.left; x < r.left + r.width; x += std::max(1, r.width / 16))
+            if (window->controlAt(x, y) == &target) return {x, y};
+    throw std::logic_error("control " + name + " cannot be reached by the mouse");
+}
+
+bool Harness::reachable(const std::string& name, int index) const {
+    try {
+        pointOf(name, index);
+        return true;
+    } catch (const std::logic_error&) {
+        return false;
+    }
+}
+
+void Harness::press(const std::string& name, int index, int button) {
+    auto [x, y] = pointOf(name, index);
+    runtime_->mouseDown(x, y, button);
+}
+
+void Harness::release(const std::string& name, int index, int button) {
+    auto [x, y] = pointOf(name, index);
+    runtime_->mouseUp(x, y, button);
+}
+
+void Harness::click(const std::string& name, int index) {
+    auto [x, y] = pointOf(name, index);
+    runtime_->mouseDown(x, y, LeftButton);
+    runtime_->mouseUp(x, y, LeftButton);
+}
+
+void Harness::pressAt(int x, int y, int button) {
+    runtime_->mouseDown(x, y, button);
+}
+void Harness::releaseAt(int x, int y, int button) {
+    runtime_->mouseUp(x, y, button);
+}
+void Harness::clickAt(int x, int y) {
+    runtime_->mouseDown(x, y, LeftButton);
+    runtime_->mouseUp(x, y, LeftButton);
+}
+void Harness::move(int x, int y, int buttons) {
+    runtime_->mouseMove(x, y, buttons);
+}
+
+void Harness::advanceTo(int64_t at) {
+    while (!runtime_->ended()) {
+        int64_t due = runtime_->nextDue();
+        if (due > at) break;
+        clock_.set(std::max(due, clock_.now()));
+        runtime_->runDueTimers();
+    }
+    if (clock_.now() < at) clock_.set(at);
+}
+
+void Harness::advance(int64_t ms) {
+    advanceTo(clock_.now() + ms);
+}
+
+std::vector<HeardCommand> Harness::commands(std::string_view screen) const {
+    std::vector<HeardCommand> out;
+    for (const HeardCommand& c : heard_)
+        if (screen.empty() || c.screen == screen) out.push_back(c);
+    return out;
+}
+
+std::vector<std::string> Harness::words(std::string_view screen) const {
+    std::vector<std::string> out;
+    for (const HeardCommand& c : commands(screen))
+        out.push_back(c.word);
+    return out;
+}
+
+std::vector<std::string> Harness::played() const {
+    std::vector<std::string> out;
+    for (const VoiceEvent& e : audio_.events())
+        if (e.what == "play") out.push_back(relativeName(e.path));
+    return out;
+}
+
+void Harness::clearLog() {
+    heard_.clear();
+    audio_.clear();
+    picturesAsked_.clear();
+}
+
+void Harness::scriptIndex(int k, int n) {
+    scriptDraws({(k - 1 + 0.5) / n});
+}
+
+} // namespace zarnavel::headless

@@ -1,0 +1,105 @@
+// The language of screen tests: show, press, release, click, wait, and read what the child sees and hears.
+#pragma once
+
+#include "common/runtime.h"
+#include "host/headless/headless_host.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarnavel::headless {
+
+/// One command as a screen's player received it.
+struct HeardCommand {
+    std::string screen;
+    std::string word;
+    std::string file; // the relative name ("\ongen\top.wav"), empty when FileName was not an asset
+    PlayerState after = PlayerState::Closed;
+    int64_t at = 0;
+};
+
+class Harness {
+  public:
+    /// `install` stands for the program's folder in every path the screens build.
+    explicit Harness(std::string install = "/opt/zarnavel");
+
+    Runtime& runtime() { return *runtime_; }
+    template <class S, class... Args> S& add(Args&&... args) {
+        return static_cast<S&>(runtime_->add(std::make_unique<S>(std::forward<Args>(args)...)));
+    }
+    /// Adds screens through a subsystem's own registration function.
+    void add(const std::function<void(Runtime&)>& registerScreens) { registerScreens(*runtime_); }
+
+    void show(std::string_view id);
+    std::string front() const;
+    bool ended() const { return runtime_->ended(); }
+    bool isOpen(std::string_view id) const;
+
+    // The mouse. By name: at a point where that control is the topmost visible one.
+    void press(const std::string& name, int index = -1, int button = LeftButton);
+    void release(const std::string& name, int index = -1, int button = LeftButton);
+    void click(const std::string& name, int index = -1);
+    void pressAt(int x, int y, int button = LeftButton);
+    void releaseAt(int x, int y, int button = LeftButton);
+    void clickAt(int x, int y);
+    void move(int x, int y, int buttons = 0);
+
+    /// Lets time pass, firing every timer tick at its own instant.
+    void advance(int64_t ms);
+    /// Advances to an absolute time.
+    void advanceTo(int64_t at);
+    int64_t now() const { return clock_.reading(); }
+
+    // What the front screen shows (or a named screen's, with `on`).
+    const Control& control(const std::string& name, int index = -1) const;
+    const Control& controlOn(std::string_view screen, const std::string& name, int index = -1) const;
+    const ScreenTimer& timer(const std::string& name, int index = -1) const;
+    /// "\hako\hosi.jpg" for a loaded file, "design:<key>" for a design picture, "" for none.
+    std::string picture(const std::string& name, int index = -1) const;
+    std::string caption(const std::string& name, int index = -1) const;
+    bool visible(const std::string& name, int index = -1) const;
+    Rect rect(const std::string& name, int index = -1) const;
+    /// The point where the named control can be pressed, if any part of it is topmost.
+    bool reachable(const std::string& name, int index = -1) const;
+
+    // What the players heard.
+    std::vector<HeardCommand> commands(std::string_view screen = {}) const;
+    /// Only the words, for a compact comparison: {"Close", "Open", "Play"}.
+    std::vector<std::string> words(std::string_view screen = {}) const;
+    /// The relative files that started playing, in order, on any screen.
+    std::vector<std::string> played() const;
+    void clearLog();
+
+    /// Every picture file asked for (relative names), in order.
+    const std::vector<std::string>& picturesAsked() const { return picturesAsked_; }
+
+    FakeDisplayModes& displayModes() { return displayModes_; }
+    RecordingAudio& audio() { return audio_; }
+    RecordingPictures& pictures() { return pictures_; }
+    VirtualClock& clock() { return clock_; }
+
+    /// The next random draws are these values in [0, 1).
+    void scriptDraws(std::vector<double> values) { runtime_->random().script(std::move(values)); }
+    /// The next draw of randomIndex(n) gives k (randomBelow(n) gives k - 1).
+    void scriptIndex(int k, int n);
+
+  private:
+    Screen& frontScreen() const;
+    std::pair<int, int> pointOf(const std::string& name, int index) const;
+    std::string relativeName(const std::string& path) const;
+
+    std::string install_;
+    VirtualClock clock_;
+    RecordingAudio audio_;
+    RecordingPictures pictures_;
+    FakeDisplayModes displayModes_;
+    std::unique_ptr<Runtime> runtime_;
+    std::vector<HeardCommand> heard_;
+    std::vector<std::string> picturesAsked_;
+};
+
+} // namespace zarnavel::headless
