@@ -56,6 +56,13 @@ Screen* Runtime::find(std::string_view id) const {
     return it == byId_.end() ? nullptr : it->second;
 }
 
+std::vector<std::string> Runtime::screenIds() const {
+    std::vector<std::string> ids;
+    for (const auto& screen : screens_)
+        ids.push_back(screen->id());
+    return ids;
+}
+
 DisplayModeCalls& Runtime::displayModes() {
     return displayModes_ ? *displayModes_ : *noDisplayModes_;
 }

@@ -30,6 +30,8 @@ class Runtime {
     /// Makes a screen part of the program; its variables start at zero and live for the whole run.
     Screen& add(std::unique_ptr<Screen> screen);
     Screen* find(std::string_view id) const;
+    /// Every screen's id, in the order they were added.
+    std::vector<std::string> screenIds() const;
 
     bool showScreen(std::string_view id);
     void closeScreen(Screen& screen);
