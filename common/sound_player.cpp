@@ -23,6 +23,7 @@ SoundPlayer::~SoundPlayer() {
 }
 
 void SoundPlayer::Command(std::string_view word) {
+    PlayerCommand seen{std::string(word), FileName, state_, DeviceType, Notify, Wait, Shareable};
     if (sameWord(word, "open")) {
         // Only a closed player is ever sent "Open"; an open one is closed first rather than leaking a sound.
         if (state_ != PlayerState::Closed) voice_->close();
@@ -37,7 +38,8 @@ void SoundPlayer::Command(std::string_view word) {
         state_ = PlayerState::Closed;
     }
     Wait = false;
-    if (observer_) observer_(PlayerCommand{std::string(word), FileName, state_});
+    seen.after = state_;
+    if (observer_) observer_(seen);
 }
 
 void SoundPlayer::shutDown() {

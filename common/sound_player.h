@@ -17,6 +17,9 @@ struct PlayerCommand {
     std::string word;     // as sent: "Close", "close", "play", ...
     std::string fileName; // the player's FileName at that moment
     PlayerState after = PlayerState::Closed;
+    // The other properties as the command found them.
+    std::string deviceType;
+    bool notify = false, wait = false, shareable = false;
 };
 
 class SoundPlayer {

@@ -76,6 +76,11 @@ TEST_F(FrameTest, EntrySoundSetsThePlayerUpThenClosesOpensAndPlays) {
     EXPECT_EQ(log[1].after, PlayerState::Open);
     EXPECT_EQ(log[2].after, PlayerState::Playing);
     EXPECT_EQ(log[2].file, "\\ongen\\top.wav");
+    EXPECT_EQ(log[0].deviceType, "WaveAudio");
+    EXPECT_TRUE(log[0].wait) << "Wait is set before the first command";
+    EXPECT_FALSE(log[1].wait) << "and holds for that command only";
+    EXPECT_FALSE(log[0].notify);
+    EXPECT_FALSE(log[0].shareable);
     const Window* window = harness.runtime().find("child")->window();
     ASSERT_NE(window, nullptr);
 }

@@ -8,8 +8,8 @@ Harness::Harness(std::string install) : install_(std::move(install)) {
     runtime_ = std::make_unique<Runtime>(clock_, audio_, pictures_, install_);
     runtime_->setDisplayModes(&displayModes_);
     runtime_->onPlayerCommand([this](const Screen& screen, const PlayerCommand& command) {
-        heard_.push_back(
-            {screen.id(), command.word, relativeName(command.fileName), command.after, clock_.now()});
+        heard_.push_back({screen.id(), command.word, relativeName(command.fileName), command.after,
+                          clock_.now(), command.deviceType, command.notify, command.wait, command.shareable});
     });
     runtime_->onPictureLoad(
         [this](const Screen&, const std::string& name, bool) { picturesAsked_.push_back(name); });

@@ -20,6 +20,8 @@ struct HeardCommand {
     std::string file; // the relative name ("\ongen\top.wav"), empty when FileName was not an asset
     PlayerState after = PlayerState::Closed;
     int64_t at = 0;
+    std::string deviceType;
+    bool notify = false, wait = false, shareable = false;
 };
 
 class Harness {
