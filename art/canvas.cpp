@@ -1,0 +1,109 @@
+#include "art/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace art::detail {
+
+Canvas::Canvas(int width, int height)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)),
+      cr_(cairo_create(surface_)) {}
+
+Canvas::~Canvas() {
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+}
+
+Bitmap Canvas::toBitmap() const {
+    cairo_surface_flush(surface_);
+    Bitmap out{width_, height_, std::vector<uint32_t>(static_cast<size_t>(width_) * height_)};
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    int stride = cairo_image_surface_get_stride(surface_);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(&out.pixels[static_cast<size_t>(y) * width_], data + static_cast<size_t>(y) * stride,
+                    static_cast<size_t>(width_) * 4);
+    return out;
+}
+
+void setColour(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
+}
+
+namespace {
+
+void addStops(cairo_pattern_t* p, Rgb from, Rgb to) {
+    cairo_pattern_add_color_stop_rgb(p, 0, from.r / 255.0, from.g / 255.0, from.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(p, 1, to.r / 255.0, to.g / 255.0, to.b / 255.0);
+}
+
+} // namespace
+
+void setLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb from, Rgb to) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    addStops(p, from, to);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
+void setRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1, Rgb inner,
+               Rgb outer) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
+    addStops(p, inner, outer);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
+    double r = std::min({radius, w / 2, h / 2});
+    constexpr double quarter = std::numbers::pi / 2;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -quarter, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, quarter);
+    cairo_arc(cr, x + r, y + h - r, r, quarter, 2 * quarter);
+    cairo_arc(cr, x + r, y + r, r, 2 * quarter, 3 * quarter);
+    cairo_close_path(cr);
+}
+
+void fillAll(cairo_t* cr, Rgb colour) {
+    setColour(cr, colour);
+    cairo_paint(cr);
+}
+
+void paintBitmap(cairo_t* cr, const Bitmap& bitmap, double x, double y, double w, double h) {
+    if (bitmap.width <= 0 || bitmap.height <= 0) return;
+    cairo_surface_t* source = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(bitmap.pixels.data())), CAIRO_FORMAT_ARGB32,
+        bitmap.width, bitmap.height, bitmap.width * 4);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, w / bitmap.width, h / bitmap.height);
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(source);
+}
+
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_restore(cr);
+}
+
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
+    cairo_new_path(cr);
+    for (int i = 0; i < 10; ++i) {
+        double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        double r = i % 2 == 0 ? outer : inner;
+        cairo_line_to(cr, cx + r * std::cos(angle), cy + r * std::sin(angle));
+    }
+    cairo_close_path(cr);
+}
+
+} // namespace art::detail

@@ -1,0 +1,43 @@
+// A Cairo drawing surface of one picture, and the small drawing routines every picture uses.
+#pragma once
+
+#include "art/bitmap.h"
+
+#include <cairo.h>
+
+namespace art::detail {
+
+/// An ARGB32 surface of the picture's size, cleared to transparent.
+class Canvas {
+  public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    cairo_t* cr() const { return cr_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Bitmap toBitmap() const;
+
+  private:
+    int width_, height_;
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+};
+
+void setColour(cairo_t* cr, Rgb colour, double alpha = 1.0);
+/// Gradient sources between two colours.
+void setLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb from, Rgb to);
+void setRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1, Rgb inner,
+               Rgb outer);
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
+void fillAll(cairo_t* cr, Rgb colour);
+/// Draws `bitmap` scaled to the rectangle.
+void paintBitmap(cairo_t* cr, const Bitmap& bitmap, double x, double y, double w, double h);
+/// An ellipse as a new sub-path of the current path.
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+/// A five-pointed star centred on (cx, cy) as the current path.
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner);
+
+} // namespace art::detail

@@ -1,0 +1,65 @@
+// Key builders: the short text descriptions from which `render` draws a picture.
+// A key is deterministic, so it doubles as the cache and stamp identity of a picture.
+#pragma once
+
+#include "art/bitmap.h"
+
+#include <string>
+#include <string_view>
+
+namespace art {
+
+enum class Mood { Closed, Open, Puzzled };
+enum class Mouth { Open, Closed, Crossed };
+
+/// Lettering in `fill` with a darker outline (or `outline`) and a grey drop shadow, on white.
+std::string face(std::string_view text, Rgb fill);
+std::string face(std::string_view text, Rgb fill, Rgb outline);
+/// A rounded button in `colour` with white lettering (Start, Stop, page buttons, plates).
+std::string button(std::string_view text, Rgb colour);
+/// The same picture as `key`, pressed in.
+std::string pressed(std::string_view key);
+
+std::string closeFace(); ///< a white cross on a yellow rounded square
+std::string startFace(); ///< blue スタート
+std::string stopFace();  ///< red ストップ
+std::string resetFace(); ///< green リセット
+
+std::string tab(Rgb colour);                  ///< a coloured index tab
+std::string marker(Rgb colour);               ///< a small round badge with a star
+std::string decoration(Rgb colour);           ///< a balloon with a ribbon
+std::string menuFrame(Rgb border, Rgb outer); ///< a rounded border with a thin outer line
+std::string menuFrame(Rgb border);            ///< outer line a lighter tint of the border
+std::string logo(int part = 1);               ///< 1 the name, 2 the tagline
+/// A wide banner: the emoji at the left, the text in rainbow letters beside it ("bye bye").
+std::string greeting(std::string_view emoji, std::string_view text);
+std::string namePlate(std::string_view text = "Zarnavel");
+std::string handCursor();
+/// The five characters, 1 to 5: Mail, Bob, Lisa, Daniel, Hana.
+std::string character(int n, Mood mood);
+
+/// A colour-emoji picture of a thing with its English word under it, and optionally its Japanese.
+std::string thing(std::string_view emoji, std::string_view word, std::string_view gloss = {});
+std::string letter(std::string_view text, Rgb colour);
+std::string numeral(int n, Rgb colour);
+std::string clockFace(int hour, int minute);
+/// A sentence's main thing above the sentence.
+std::string sentence(std::string_view emoji, std::string_view text);
+std::string mouth(Mouth kind);
+std::string star(bool on);
+/// The feedback box: 1 closed, 2 and 3 opening, 4 open with a blue ×, 5 open with a red ○.
+std::string feedbackBox(int frame);
+/// A brown book with "Dic." on its cover, closed or open.
+std::string dictionary(bool open);
+
+struct CaptionStyle {
+    Rgb fore{0, 0, 0};
+    Rgb back{255, 255, 255};
+    double points = 0; ///< 0: as large as fits
+    bool bold = false;
+    bool centred = true;
+};
+/// Lettered text of any length; '\n' starts a line. Long text is wrapped and shrunk to fit.
+std::string caption(std::string_view text, const CaptionStyle& style = {});
+
+} // namespace art

@@ -1,0 +1,184 @@
+// The five lesson characters as friendly head-and-shoulders figures, told apart by hair, colour and name.
+#include "art/canvas.h"
+#include "art/keys.h"
+#include "art/painters.h"
+#include "art/palette.h"
+#include "art/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace art::detail {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+enum class Hair { Long, Short, Ponytail, Curly, Pigtails };
+
+struct Look {
+    const char* name;
+    Hair hair;
+    Rgb hairColour, shirt, skin;
+};
+
+constexpr Look cast[] = {
+    {"Mail", Hair::Long, {125, 70, 35}, {240, 95, 150}, {255, 220, 190}},
+    {"Bob", Hair::Short, {215, 165, 60}, {40, 120, 230}, {255, 215, 180}},
+    {"Lisa", Hair::Ponytail, {225, 110, 35}, {245, 190, 20}, {255, 225, 200}},
+    {"Daniel", Hair::Curly, {45, 35, 30}, {40, 165, 80}, {190, 130, 90}},
+    {"Hana", Hair::Pigtails, {30, 30, 40}, {150, 90, 210}, {255, 222, 195}},
+};
+
+void disc(cairo_t* cr, double x, double y, double r, Rgb colour, double alpha = 1) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * pi);
+    setColour(cr, colour, alpha);
+    cairo_fill(cr);
+}
+
+void backHair(cairo_t* cr, const Look& look) {
+    setColour(cr, look.hairColour);
+    switch (look.hair) {
+    case Hair::Long:
+        roundedRect(cr, 21, 22, 58, 56, 16);
+        cairo_fill(cr);
+        break;
+    case Hair::Ponytail:
+        cairo_save(cr);
+        cairo_translate(cr, 79, 44);
+        cairo_rotate(cr, -0.5);
+        cairo_scale(cr, 9, 19);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
+        cairo_restore(cr);
+        cairo_fill(cr);
+        disc(cr, 74, 30, 4, Rgb{255, 80, 120});
+        break;
+    case Hair::Pigtails:
+        roundedRect(cr, 22, 22, 56, 44, 14);
+        cairo_fill(cr);
+        disc(cr, 19, 58, 9, look.hairColour);
+        disc(cr, 81, 58, 9, look.hairColour);
+        disc(cr, 24, 50, 3.5, Rgb{255, 210, 40});
+        disc(cr, 76, 50, 3.5, Rgb{255, 210, 40});
+        break;
+    default:
+        break;
+    }
+}
+
+void frontHair(cairo_t* cr, const Look& look) {
+    cairo_new_path(cr);
+    cairo_arc(cr, 50, 44, 27.5, pi, 2 * pi);
+    bool boy = look.hair == Hair::Short || look.hair == Hair::Curly;
+    double fringe = boy ? 34 : 38;
+    cairo_curve_to(cr, 72, fringe - 6, 62, fringe + 2, 50, fringe - 2);
+    cairo_curve_to(cr, 40, fringe + 3, 28, fringe - 4, 22.5, 44);
+    cairo_close_path(cr);
+    setColour(cr, look.hairColour);
+    cairo_fill(cr);
+    if (look.hair == Hair::Curly)
+        for (int i = 0; i < 7; ++i)
+            disc(cr, 27 + i * 7.7, 20 + std::abs(i - 3) * 2.2, 5, look.hairColour);
+    if (look.hair == Hair::Short) {
+        cairo_move_to(cr, 44, 18);
+        cairo_line_to(cr, 50, 9);
+        cairo_line_to(cr, 54, 18);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    if (look.hair == Hair::Long) {
+        cairo_move_to(cr, 60, 20);
+        cairo_line_to(cr, 70, 14);
+        cairo_line_to(cr, 72, 24);
+        cairo_close_path(cr);
+        cairo_move_to(cr, 60, 20);
+        cairo_line_to(cr, 68, 28);
+        cairo_line_to(cr, 58, 28);
+        cairo_close_path(cr);
+        setColour(cr, Rgb{235, 40, 70});
+        cairo_fill(cr);
+    }
+}
+
+void faceFeatures(cairo_t* cr, Mood mood) {
+    Rgb ink = palette::ink;
+    for (double x : {40.0, 60.0}) {
+        ellipsePath(cr, x, 47, 3, 4.2);
+        setColour(cr, ink);
+        cairo_fill(cr);
+        disc(cr, x + 1, 45.5, 1.1, palette::white);
+    }
+    disc(cr, 32, 56, 4.2, Rgb{255, 120, 120}, 0.45);
+    disc(cr, 68, 56, 4.2, Rgb{255, 120, 120}, 0.45);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColour(cr, ink);
+    cairo_set_line_width(cr, 2.2);
+    switch (mood) {
+    case Mood::Closed:
+        cairo_arc(cr, 50, 54, 9, 0.22 * pi, 0.78 * pi);
+        cairo_stroke(cr);
+        break;
+    case Mood::Open:
+        ellipsePath(cr, 50, 60, 7, 6);
+        setColour(cr, Rgb{150, 30, 40});
+        cairo_fill(cr);
+        disc(cr, 50, 63, 3.5, Rgb{250, 120, 140});
+        break;
+    case Mood::Puzzled:
+        cairo_move_to(cr, 43, 61);
+        cairo_curve_to(cr, 47, 57, 51, 64, 57, 59);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 35, 37);
+        cairo_line_to(cr, 44, 35);
+        cairo_move_to(cr, 56, 39);
+        cairo_line_to(cr, 65, 39);
+        cairo_stroke(cr);
+        Lettering q;
+        q.text = "?";
+        q.fill = Rgb{255, 120, 0};
+        q.outline = palette::white;
+        q.outlineWidth = 0.08;
+        drawLettering(cr, q, Box{78, 2, 20, 30});
+        break;
+    }
+}
+
+} // namespace
+
+void paintCharacter(cairo_t* cr, const KeyFields& f, double w, double h) {
+    fillAll(cr, palette::white);
+    enterSquare(cr, w, h);
+    const Look& look = cast[std::clamp(f.number(1, 1), 1, 5) - 1];
+    std::string_view moodName = f.text(2);
+    Mood mood = moodName == "open" ? Mood::Open : moodName == "puzzled" ? Mood::Puzzled : Mood::Closed;
+
+    backHair(cr, look);
+    roundedRect(cr, 14, 78, 72, 40, 18);
+    setColour(cr, look.shirt);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 44, 64, 12, 16);
+    setColour(cr, palette::darker(look.skin, 0.08));
+    cairo_fill(cr);
+    cairo_move_to(cr, 40, 78);
+    cairo_line_to(cr, 50, 86);
+    cairo_line_to(cr, 60, 78);
+    cairo_close_path(cr);
+    setColour(cr, palette::lighter(look.shirt, 0.7));
+    cairo_fill(cr);
+    disc(cr, 23.5, 48, 5, look.skin);
+    disc(cr, 76.5, 48, 5, look.skin);
+    disc(cr, 50, 46, 26.5, look.skin);
+    frontHair(cr, look);
+    faceFeatures(cr, mood);
+
+    Lettering name;
+    name.text = look.name;
+    name.fill = palette::white;
+    name.outline = palette::darker(look.shirt, 0.45);
+    name.outlineWidth = 0.07;
+    drawLettering(cr, name, Box{24, 87, 52, 12});
+}
+
+} // namespace art::detail

@@ -1,0 +1,44 @@
+// The painters behind `render`: one per key kind, each drawing its key's fields into a w by h canvas.
+#pragma once
+
+#include "art/bitmap.h"
+#include "art/key_format.h"
+
+#include <cairo.h>
+
+namespace art::detail {
+
+using Painter = void (*)(cairo_t* cr, const KeyFields& fields, double w, double h);
+
+void paintFace(cairo_t*, const KeyFields&, double w, double h);
+void paintLetter(cairo_t*, const KeyFields&, double w, double h);
+void paintButton(cairo_t*, const KeyFields&, double w, double h);
+void paintClose(cairo_t*, const KeyFields&, double w, double h);
+void paintTab(cairo_t*, const KeyFields&, double w, double h);
+void paintMarker(cairo_t*, const KeyFields&, double w, double h);
+void paintDecoration(cairo_t*, const KeyFields&, double w, double h);
+void paintFrame(cairo_t*, const KeyFields&, double w, double h);
+void paintPlate(cairo_t*, const KeyFields&, double w, double h);
+void paintPlaceholder(cairo_t*, const KeyFields&, double w, double h);
+
+void paintLogo(cairo_t*, const KeyFields&, double w, double h);
+void paintGreeting(cairo_t*, const KeyFields&, double w, double h);
+void paintHand(cairo_t*, const KeyFields&, double w, double h);
+void paintStar(cairo_t*, const KeyFields&, double w, double h);
+void paintMouth(cairo_t*, const KeyFields&, double w, double h);
+void paintBox(cairo_t*, const KeyFields&, double w, double h);
+void paintDictionary(cairo_t*, const KeyFields&, double w, double h);
+void paintCharacter(cairo_t*, const KeyFields&, double w, double h);
+
+void paintThing(cairo_t*, const KeyFields&, double w, double h);
+void paintSentence(cairo_t*, const KeyFields&, double w, double h);
+void paintClock(cairo_t*, const KeyFields&, double w, double h);
+void paintCaption(cairo_t*, const KeyFields&, double w, double h);
+
+/// The pressed look: the plain picture pushed in, a little smaller, darker and shaded at its top left.
+void paintPressed(cairo_t* cr, const Bitmap& plain, double w, double h);
+
+/// A unit square drawing area of side `side` centred in w by h: the figures keep their proportions.
+void enterSquare(cairo_t* cr, double w, double h, double side = 100);
+
+} // namespace art::detail

@@ -1,0 +1,17 @@
+// Drawing a picture from its key.
+#pragma once
+
+#include "art/bitmap.h"
+
+#include <string_view>
+
+namespace art {
+
+/// Raised whenever a change to the drawing code changes what a key draws, so stored pictures are redrawn.
+inline constexpr int drawingVersion = 1;
+
+/// Draws the picture that `key` describes at width by height pixels. An unknown key draws a grey
+/// placeholder with a question mark. Safe to call from several threads at once.
+Bitmap render(std::string_view key, int width, int height);
+
+} // namespace art

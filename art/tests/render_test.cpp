@@ -1,0 +1,152 @@
+#include "art/keys.h"
+#include "art/render.h"
+#include "pixels.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <thread>
+
+namespace art {
+namespace {
+
+using testing::at;
+using testing::inkExtent;
+
+struct Case {
+    std::string name, key;
+    int width, height;
+};
+
+std::vector<Case> everyKind() {
+    Rgb red{240, 80, 80}, blue{30, 110, 225};
+    return {
+        {"face", face("おおもじ", red), 217, 65},
+        {"faceOutlined", face("こもじ", Rgb{120, 200, 255}, blue), 169, 65},
+        {"button", button("つぎ ▷", blue), 129, 73},
+        {"start", startFace(), 105, 45},
+        {"stop", stopFace(), 105, 41},
+        {"reset", resetFace(), 97, 41},
+        {"close", closeFace(), 189, 189},
+        {"tab", tab(red), 65, 49},
+        {"marker", marker(blue), 65, 65},
+        {"decoration", decoration(red), 81, 57},
+        {"frame", menuFrame(red), 983, 756},
+        {"logo", logo(1), 625, 249},
+        {"tagline", logo(2), 665, 257},
+        {"greeting", greeting("👋", "bye bye"), 825, 305},
+        {"plate", namePlate(), 225, 57},
+        {"hand", handCursor(), 32, 32},
+        {"mail", character(1, Mood::Closed), 129, 129},
+        {"hanaPuzzled", character(5, Mood::Puzzled), 129, 129},
+        {"thing", thing("🍎", "apple", "りんご"), 227, 227},
+        {"wordOnly", thing("", "bye bye"), 300, 120},
+        {"letter", letter("A", red), 61, 61},
+        {"numeral", numeral(100, blue), 57, 57},
+        {"clock", clockFace(7, 5), 137, 137},
+        {"sentence", sentence("🐶", "This is a dog."), 300, 220},
+        {"mouthOpen", mouth(Mouth::Open), 41, 41},
+        {"mouthCrossed", mouth(Mouth::Crossed), 65, 65},
+        {"star", star(true), 61, 61},
+        {"starOff", star(false), 61, 61},
+        {"box", feedbackBox(1), 213, 197},
+        {"boxRight", feedbackBox(5), 245, 237},
+        {"dictionary", dictionary(false), 57, 57},
+        {"caption", caption("えいごの ぶんは\nam, is, are を つかいます。 \\100"), 400, 160},
+        {"captionSized", caption("No.1", {Rgb{0, 0, 0}, Rgb{255, 224, 192}, 11.25, true, false}), 57, 17},
+    };
+}
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.key;
+}
+
+class EveryKind : public ::testing::TestWithParam<Case> {};
+
+TEST_P(EveryKind, DrawsVisibleInkAtTheRequestedSizeTheSameEveryTime) {
+    const Case& c = GetParam();
+    Bitmap b = render(c.key, c.width, c.height);
+    ASSERT_EQ(b.width, c.width);
+    ASSERT_EQ(b.height, c.height);
+    ASSERT_EQ(b.pixels.size(), size_t(c.width) * c.height);
+    testing::Extent ink = inkExtent(b);
+    EXPECT_GT(ink.count, c.width * c.height / 50) << "nearly blank";
+    std::set<uint32_t> colours(b.pixels.begin(), b.pixels.end());
+    EXPECT_GT(colours.size(), 4u);
+    EXPECT_EQ(render(c.key, c.width, c.height).pixels, b.pixels);
+}
+
+TEST_P(EveryKind, PressedDiffersFromPlain) {
+    const Case& c = GetParam();
+    EXPECT_NE(render(pressed(c.key), c.width, c.height).pixels, render(c.key, c.width, c.height).pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EveryKind, ::testing::ValuesIn(everyKind()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Render, UnknownKindsDrawThePlaceholderAndMalformedFieldsDrawSomething) {
+    for (std::string key : {"no such kind", "", "|||"})
+        EXPECT_GT(inkExtent(render(key, 50, 40)).count, 100) << key;
+    for (std::string key :
+         {"face", "face||zzzzzz|", "character|99|sideways", "clock|-5|999", "box|0", "pressed|"}) {
+        Bitmap b = render(key, 50, 40);
+        EXPECT_EQ(b.width, 50) << key;
+        EXPECT_EQ(b.pixels.size(), 2000u) << key;
+    }
+    EXPECT_EQ(render("close", 0, -3).width, 1);
+}
+
+TEST(Render, EmojiDrawsInColour) {
+    Bitmap apple = render(thing("🍎", ""), 120, 120);
+    int red = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x) {
+            testing::Pixel p = at(apple, x, y);
+            if (p.r > 180 && p.g < 110 && p.b < 110) ++red;
+        }
+    EXPECT_GT(red, 500) << "the apple should be a red colour glyph";
+}
+
+TEST(Render, DescriptionsShowInThePicture) {
+    EXPECT_NE(render(character(1, Mood::Closed), 100, 100).pixels,
+              render(character(1, Mood::Open), 100, 100).pixels);
+    EXPECT_NE(render(character(1, Mood::Closed), 100, 100).pixels,
+              render(character(2, Mood::Closed), 100, 100).pixels);
+    EXPECT_NE(render(clockFace(3, 30), 100, 100).pixels, render(clockFace(9, 0), 100, 100).pixels);
+    EXPECT_NE(render(feedbackBox(4), 100, 100).pixels, render(feedbackBox(5), 100, 100).pixels);
+    EXPECT_NE(render(star(true), 60, 60).pixels, render(star(false), 60, 60).pixels);
+}
+
+TEST(Render, TheCursorIsAHandOnATransparentGround) {
+    Bitmap hand = render(handCursor(), 32, 32);
+    EXPECT_EQ(at(hand, 31, 0).a, 0);
+    EXPECT_EQ(at(hand, 0, 31).a, 0);
+    int opaqueWhite = 0, black = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            testing::Pixel p = at(hand, x, y);
+            if (p.a == 255 && p.r > 240 && p.g > 240) ++opaqueWhite;
+            if (p.a == 255 && p.r < 30 && p.g < 30 && p.b < 30) ++black;
+        }
+    EXPECT_GT(opaqueWhite, 60);
+    EXPECT_GT(black, 40);
+}
+
+TEST(Render, ThreadsDrawTheSamePictures) {
+    std::vector<Case> cases = everyKind();
+    std::vector<Bitmap> alone, together(cases.size());
+    for (const Case& c : cases)
+        alone.push_back(render(c.key, c.width, c.height));
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (size_t i = t; i < cases.size(); i += 4)
+                together[i] = render(cases[i].key, cases[i].width, cases[i].height);
+        });
+    for (auto& t : threads)
+        t.join();
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(together[i].pixels, alone[i].pixels) << cases[i].name;
+}
+
+} // namespace
+} // namespace art

@@ -1,0 +1,209 @@
+#include "art/text.h"
+
+#include "art/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fontconfig/fontconfig.h>
+#include <iostream>
+
+namespace art::detail {
+
+namespace {
+
+std::string familyOf(FcPattern* pattern) {
+    FcChar8* family = nullptr;
+    if (FcPatternGetString(pattern, FC_FAMILY, 0, &family) != FcResultMatch || family == nullptr) return {};
+    return reinterpret_cast<const char*>(family);
+}
+
+std::string findGothicFamily() {
+    const std::string wanted = "IPAPGothic";
+    std::string found;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("IPAPGothic"));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
+        if (set->nfont > 0) found = wanted;
+        FcFontSetDestroy(set);
+    }
+    FcPatternDestroy(pattern);
+    if (found.empty()) {
+        pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=ja"));
+        if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
+            if (set->nfont > 0) found = familyOf(set->fonts[0]);
+            FcFontSetDestroy(set);
+        }
+        FcPatternDestroy(pattern);
+        if (found.empty()) found = "sans-serif";
+        std::cerr << "zarnavel: IPAPGothic is not installed; Japanese text is drawn in " << found << "\n";
+    }
+    FcObjectSetDestroy(objects);
+    return found;
+}
+
+} // namespace
+
+const std::string& gothicFamily() {
+    // Looked up once per process; the static's initialisation is thread-safe.
+    static const std::string family = findGothicFamily();
+    return family;
+}
+
+std::string withYen(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\\')
+            out += "\u00a5";
+        else
+            out.push_back(c);
+    }
+    return out;
+}
+
+TextEngine& TextEngine::forThisThread() {
+    thread_local TextEngine engine;
+    return engine;
+}
+
+TextEngine::TextEngine()
+    : fontMap_(pango_cairo_font_map_new()), context_(pango_font_map_create_context(fontMap_)),
+      layout_(pango_layout_new(context_)), description_(pango_font_description_new()) {
+    pango_cairo_context_set_resolution(context_, 96);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context_, options);
+    cairo_font_options_destroy(options);
+}
+
+TextEngine::~TextEngine() {
+    pango_font_description_free(description_);
+    g_object_unref(layout_);
+    g_object_unref(context_);
+    g_object_unref(fontMap_);
+}
+
+PangoLayout* TextEngine::layout(std::string_view text, Font font, double pixels, bool bold) {
+    pango_font_description_set_family(description_,
+                                      font == Font::Emoji ? "Noto Color Emoji" : gothicFamily().c_str());
+    pango_font_description_set_weight(description_, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(description_, PANGO_STYLE_NORMAL);
+    pango_font_description_set_absolute_size(description_, std::max(pixels, 1.0) * PANGO_SCALE);
+    pango_layout_set_font_description(layout_, description_);
+    pango_layout_set_attributes(layout_, nullptr);
+    pango_layout_set_width(layout_, -1);
+    pango_layout_set_height(layout_, -1);
+    pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout_, PANGO_ALIGN_LEFT);
+    pango_layout_set_text(layout_, text.data(), static_cast<int>(text.size()));
+    return layout_;
+}
+
+namespace {
+
+struct Fitted {
+    PangoLayout* layout;
+    double pixels;
+    PangoRectangle ink;
+};
+
+// Lays the text out at the wanted size or, when it is 0 or too large, at the largest size that fits.
+Fitted fit(const Lettering& l, Box box) {
+    TextEngine& engine = TextEngine::forThisThread();
+    double extra = (l.outline ? 2 * l.outlineWidth : 0.0) + l.shadowOffset;
+    double pixels = l.pixels > 0 ? l.pixels : box.h;
+    for (int attempt = 0;; ++attempt) {
+        PangoLayout* layout = engine.layout(l.text, l.font, pixels, l.bold);
+        double pad = pixels * extra;
+        if (l.wrap)
+            pango_layout_set_width(layout, static_cast<int>(std::max(box.w - pad, 1.0) * PANGO_SCALE));
+        pango_layout_set_alignment(layout, l.align == Align::Left    ? PANGO_ALIGN_LEFT
+                                           : l.align == Align::Right ? PANGO_ALIGN_RIGHT
+                                                                     : PANGO_ALIGN_CENTER);
+        PangoRectangle ink;
+        pango_layout_get_pixel_extents(layout, &ink, nullptr);
+        double w = ink.width + pad, h = ink.height + pad;
+        if ((w <= box.w && h <= box.h) || pixels < 4 || attempt == 40) return {layout, pixels, ink};
+        double shrink = std::min(box.w / w, box.h / h);
+        pixels *= l.wrap ? std::clamp(std::sqrt(shrink), 0.5, 0.95) : std::clamp(shrink * 0.99, 0.3, 0.99);
+    }
+}
+
+// Foreground attributes giving each character the next colour.
+PangoAttrList* rainbowColours(std::string_view text, const std::vector<Rgb>& colours) {
+    PangoAttrList* list = pango_attr_list_new();
+    size_t n = 0;
+    for (size_t i = 0; i < text.size();) {
+        auto first = static_cast<unsigned char>(text[i]);
+        size_t length = first < 0x80 ? 1 : first < 0xe0 ? 2 : first < 0xf0 ? 3 : 4;
+        Rgb c = colours[n++ % colours.size()];
+        PangoAttribute* a = pango_attr_foreground_new(c.r * 257, c.g * 257, c.b * 257);
+        a->start_index = static_cast<guint>(i);
+        a->end_index = static_cast<guint>(std::min(i + length, text.size()));
+        pango_attr_list_insert(list, a);
+        i += length;
+    }
+    return list;
+}
+
+} // namespace
+
+void drawLettering(cairo_t* cr, const Lettering& l, Box box) {
+    if (l.text.empty() || box.w <= 0 || box.h <= 0) return;
+    Fitted f = fit(l, box);
+    double x = l.align == Align::Left    ? box.x - f.ink.x
+               : l.align == Align::Right ? box.x + box.w - f.ink.x - f.ink.width
+                                         : box.x + (box.w - f.ink.width) / 2 - f.ink.x;
+    double y = l.valign == VAlign::Top      ? box.y - f.ink.y
+               : l.valign == VAlign::Bottom ? box.y + box.h - f.ink.y - f.ink.height
+                                            : box.y + (box.h - f.ink.height) / 2 - f.ink.y;
+    double shadow = f.pixels * l.shadowOffset;
+    double stroke = f.pixels * l.outlineWidth;
+    x -= shadow / 2;
+    y -= shadow / 2;
+
+    cairo_save(cr);
+    pango_cairo_update_layout(cr, f.layout);
+    if (l.font == Font::Emoji) {
+        cairo_move_to(cr, x, y);
+        pango_cairo_show_layout(cr, f.layout);
+        cairo_restore(cr);
+        return;
+    }
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (l.shadow) {
+        cairo_move_to(cr, x + shadow, y + shadow);
+        pango_cairo_layout_path(cr, f.layout);
+        setColour(cr, *l.shadow);
+        if (stroke > 0) {
+            cairo_set_line_width(cr, stroke * 2);
+            cairo_stroke_preserve(cr);
+        }
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, x, y);
+    pango_cairo_layout_path(cr, f.layout);
+    if (l.outline && stroke > 0) {
+        setColour(cr, *l.outline);
+        cairo_set_line_width(cr, stroke * 2);
+        cairo_stroke_preserve(cr);
+    }
+    if (l.rainbow.empty()) {
+        setColour(cr, l.fill);
+        cairo_fill(cr);
+    } else {
+        cairo_new_path(cr);
+        PangoAttrList* colours = rainbowColours(l.text, l.rainbow);
+        pango_layout_set_attributes(f.layout, colours);
+        pango_attr_list_unref(colours);
+        cairo_move_to(cr, x, y);
+        pango_cairo_show_layout(cr, f.layout);
+        pango_layout_set_attributes(f.layout, nullptr);
+    }
+    cairo_restore(cr);
+}
+
+} // namespace art::detail

@@ -1,0 +1,68 @@
+// Text on pictures and labels through Pango, in the course's Japanese Gothic face or in colour emoji.
+#pragma once
+
+#include "art/bitmap.h"
+
+#include <cairo.h>
+#include <optional>
+#include <pango/pangocairo.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace art::detail {
+
+enum class Font { Gothic, Emoji };
+enum class Align { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct Box {
+    double x = 0, y = 0, w = 0, h = 0;
+};
+
+/// Pango's font map and context are not thread-safe, so each thread that draws keeps its own engine,
+/// created on its first use and reused for every later text (creating them costs far more than a layout).
+class TextEngine {
+  public:
+    static TextEngine& forThisThread();
+    ~TextEngine();
+    TextEngine(const TextEngine&) = delete;
+    TextEngine& operator=(const TextEngine&) = delete;
+
+    /// The engine's one layout, reset to `text` in the font at `pixels` height, no wrap, left-aligned.
+    PangoLayout* layout(std::string_view text, Font font, double pixels, bool bold = false);
+
+  private:
+    TextEngine();
+    PangoFontMap* fontMap_;
+    PangoContext* context_;
+    PangoLayout* layout_;
+    PangoFontDescription* description_;
+};
+
+/// The Japanese proportional Gothic family to draw with: IPAPGothic, or another Japanese face.
+const std::string& gothicFamily();
+
+/// The caption as drawn: a backslash shows as the yen sign.
+std::string withYen(std::string_view text);
+
+struct Lettering {
+    std::string text;
+    Font font = Font::Gothic;
+    double pixels = 0; ///< the text height wanted; 0 fits the text to the box
+    bool bold = false;
+    Rgb fill{0, 0, 0};
+    std::optional<Rgb> outline;
+    double outlineWidth = 0; ///< as a fraction of the text size
+    std::optional<Rgb> shadow;
+    double shadowOffset = 0; ///< as a fraction of the text size
+    Align align = Align::Center;
+    VAlign valign = VAlign::Middle;
+    bool wrap = false;
+    std::vector<Rgb> rainbow; ///< when given, the characters take these colours in turn in place of `fill`
+};
+
+/// Draws the lettering inside the box, shrunk where it would not fit.
+void drawLettering(cairo_t* cr, const Lettering& lettering, Box box);
+
+} // namespace art::detail

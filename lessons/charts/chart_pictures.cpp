@@ -1,0 +1,58 @@
+#include "lessons/charts/chart_pictures.h"
+
+#include "art/keys.h"
+#include "lessons/charts/abc_words.h"
+#include "lessons/charts/tile_board.h"
+
+namespace zarnavel {
+namespace {
+
+// Neighbouring letters differ in colour so that the chart reads as separate tiles.
+constexpr std::array<art::Rgb, 6> kLetterColours{
+    {{228, 50, 50}, {255, 140, 30}, {40, 170, 70}, {30, 110, 225}, {150, 70, 200}, {235, 70, 150}}};
+
+// One colour per row of the number chart; 0 has a row of its own above 1 to 10.
+constexpr std::array<art::Rgb, 11> kRowColours{{{90, 90, 90},
+                                                {228, 50, 50},
+                                                {255, 140, 30},
+                                                {200, 160, 0},
+                                                {40, 170, 70},
+                                                {0, 160, 160},
+                                                {30, 110, 225},
+                                                {90, 70, 200},
+                                                {150, 70, 200},
+                                                {235, 70, 150},
+                                                {150, 90, 40}}};
+
+} // namespace
+
+std::string letterPicture(int k, bool capital) {
+    return art::letter(alphabetLetter(k, capital), kLetterColours[static_cast<size_t>((k - 1) % 6)]);
+}
+
+std::string numeralPicture(int n) {
+    int row = n == 0 ? 0 : (n - 1) / 10 + 1;
+    return art::numeral(n, kRowColours[static_cast<size_t>(row)]);
+}
+
+std::string abcWordPicture(int k) {
+    const AbcWord& word = abcWord(k);
+    return art::thing(word.emoji, word.english, word.japanese);
+}
+
+std::string abcTogglePicture() {
+    return art::face("ABC", art::Rgb{30, 110, 225});
+}
+
+std::vector<ControlDesign> letterTileRows(const std::array<Rect, 26>& places, bool capital) {
+    std::vector<ControlDesign> rows;
+    for (int k = 1; k <= 26; ++k) {
+        const Rect& r = places[static_cast<size_t>(k - 1)];
+        rows.push_back(Image(alphabetTile(k).name, r.left, r.top, r.width, r.height)
+                           .pic(letterPicture(k, capital))
+                           .hand());
+    }
+    return rows;
+}
+
+} // namespace zarnavel

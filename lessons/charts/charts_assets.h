@@ -1,0 +1,11 @@
+// The asset files of the chart boards: the letter, word and number pictures and their recordings.
+#pragma once
+
+#include "tools/asset_pack/catalogue.h"
+
+namespace zarnavel {
+
+/// Adds the files of \abc\, \smallabc\, \abcmono\ and \kazu\, and the cover toggle's pictures.
+void addChartsAssets(assets::Catalogue& catalogue);
+
+} // namespace zarnavel

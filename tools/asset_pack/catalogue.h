@@ -1,0 +1,61 @@
+// The catalogue of the asset pack: every file below the program's folder with what it shows or says.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace assets {
+
+/// The sounds made by synthesis rather than speech.
+enum class Synth {
+    Yes,          ///< a right answer, a won game
+    No,           ///< a wrong answer, a lost game
+    Beep,         ///< the prompt's stand-in while the voice is off
+    Point,        ///< a page turn, a cleared sentence
+    Next,         ///< on to the next item
+    LessonJingle, ///< a lesson's entry
+    TitleMusic,   ///< the title and the course menus
+    IntroMusic,   ///< the start-up intro
+    EndingMusic,  ///< the goodbye
+};
+
+enum class EntryKind { Picture, English, Japanese, Sound, Silent };
+
+struct Entry {
+    std::string relPath; ///< canonical, as the screens name it: "\hako\tojiru.jpg"
+    EntryKind kind = EntryKind::Picture;
+    std::string artKey; ///< Picture
+    int width = 0, height = 0;
+    std::string text; ///< English, Japanese: what the recording says
+    Synth synth = Synth::Yes;
+
+    /// Everything that decides the file's content; equal descriptions make equal files.
+    std::string description() const;
+    /// Where the file lies below the pack's folder: lower case, '/' separators ("hako/tojiru.jpg").
+    std::string outputPath() const;
+};
+
+/// Each subsystem adds its files. A path given twice with the same description is kept once; with a
+/// different one it is an error (std::invalid_argument), as are malformed paths and sizes.
+class Catalogue {
+  public:
+    void picture(std::string_view relPath, std::string artKey, int width, int height);
+    void english(std::string_view relPath, std::string text);
+    void japanese(std::string_view relPath, std::string text);
+    void sound(std::string_view relPath, Synth kind);
+    /// A file that a screen plays on purpose to be silent: known to the catalogue, never made.
+    void silent(std::string_view relPath);
+
+    const std::vector<Entry>& entries() const { return entries_; }
+    /// The entry of a path in any of the screens' spellings ("\\hako\hosi.jpg", "\abc\1.jpg "), or null.
+    const Entry* find(std::string_view relPath) const;
+
+  private:
+    void add(Entry entry);
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string, size_t> byOutputPath_;
+};
+
+} // namespace assets

@@ -1,0 +1,36 @@
+// Spoken recordings: English by flite (voice slt), Japanese by espeak-ng (voice ja).
+#pragma once
+
+#include "tools/asset_pack/audio.h"
+
+#include <string_view>
+
+struct cst_voice_struct;
+
+namespace assets {
+
+/// Neither engine may be used from two threads at once; each voice object belongs to one thread and
+/// engines keep process-wide state, so a process uses at most one of each at a time.
+class EnglishVoice {
+  public:
+    EnglishVoice();
+    /// The text spoken, normalised below full scale; empty audio when the engine fails.
+    Audio speak(std::string_view text);
+
+  private:
+    ::cst_voice_struct* voice_;
+};
+
+class JapaneseVoice {
+  public:
+    JapaneseVoice();
+    ~JapaneseVoice();
+    JapaneseVoice(const JapaneseVoice&) = delete;
+    JapaneseVoice& operator=(const JapaneseVoice&) = delete;
+    Audio speak(std::string_view text);
+
+  private:
+    int rate_ = 0;
+};
+
+} // namespace assets
