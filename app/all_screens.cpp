@@ -1,7 +1,17 @@
 #include "app/all_screens.h"
 
+#include "lessons/charts/charts_register.h"
+#include "shell/manual_register.h"
+#include "shell/opening_register.h"
+#include "shell/title_register.h"
+
 namespace zarnavel {
 
-void registerAllScreens(Runtime& runtime) { (void)runtime; }
+void registerAllScreens(Runtime& runtime) {
+    registerOpening(runtime);
+    registerTitleAndMenus(runtime);
+    registerManual(runtime);
+    registerCharts(runtime);
+}
 
 } // namespace zarnavel

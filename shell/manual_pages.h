@@ -1,0 +1,51 @@
+// The picture manual's chapters: their colours, and what each page of the guide says.
+#pragma once
+
+#include "common/color.h"
+
+#include <array>
+#include <string_view>
+
+namespace zarnavel::manual {
+
+/// Chapters 1 to 8 follow the title's course buttons; chapter 0 is the cover, with a single page 0.
+inline constexpr int kLastChapter = 8;
+inline constexpr int kPagesPerChapter = 10;
+
+struct ChapterColours {
+    Color label; ///< the number label's text while the chapter is shown
+    Color row;   ///< the chapter's row of cells in the position grid
+};
+
+/// Indexed by chapter, the cover first.
+inline constexpr std::array<ChapterColours, kLastChapter + 1> kChapterColours{{
+    {0x00C000C0, 0x00FF80FF}, // the cover: purple
+    {0x000000FF, 0x00C0C0FF}, // red
+    {0x00FF0000, 0x00FFC0C0}, // blue
+    {0x0080FF80, 0x00C0FFC0}, // light green
+    {0x00000080, 0x008080FF}, // dark red
+    {0x0000FFFF, 0x00C0FFFF}, // yellow
+    {0x00FFC0FF, 0x00FFC0FF}, // pink
+    {0x0000C000, 0x0080FF80}, // green
+    {0x00FFFF80, 0x00FFFFC0}, // light cyan
+}};
+
+/// One page of the guide: page 0 shows the course's menu, pages 1 to 9 one lesson each.
+struct PageText {
+    std::string_view heading; ///< the lesson's name as its menu letters it
+    std::string_view emoji;   ///< the picture above the lettering
+    std::string_view how;     ///< lettered on the page: what to click and what happens
+    std::string_view strip;   ///< the explanation strip, one sentence
+};
+
+struct ChapterText {
+    std::string_view course; ///< lettered on the chapter's banner
+    std::array<PageText, kPagesPerChapter> pages;
+};
+
+/// Chapter 1 to 8.
+const ChapterText& chapterText(int chapter);
+/// The cover's explanation strip.
+std::string_view coverStrip();
+
+} // namespace zarnavel::manual
