@@ -1,6 +1,7 @@
 #include "app/all_screens.h"
 
 #include "lessons/charts/charts_register.h"
+#include "lessons/listening_quiz/listening_quiz_register.h"
 #include "shell/manual_register.h"
 #include "shell/opening_register.h"
 #include "shell/title_register.h"
@@ -12,6 +13,7 @@ void registerAllScreens(Runtime& runtime) {
     registerTitleAndMenus(runtime);
     registerManual(runtime);
     registerCharts(runtime);
+    registerListeningQuizzes(runtime);
 }
 
 } // namespace zarnavel
