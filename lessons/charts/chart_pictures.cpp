@@ -31,8 +31,16 @@ std::string letterPicture(int k, bool capital) {
 }
 
 std::string numeralPicture(int n) {
+    return numeralPicture(n, rowColourOf(n));
+}
+
+std::string numeralPicture(int n, art::Rgb colour) {
+    return art::numeral(n, colour);
+}
+
+art::Rgb rowColourOf(int n) {
     int row = n == 0 ? 0 : (n - 1) / 10 + 1;
-    return art::numeral(n, kRowColours[static_cast<size_t>(row)]);
+    return kRowColours[static_cast<size_t>(row)];
 }
 
 std::string abcWordPicture(int k) {

@@ -2,6 +2,7 @@
 // loads back into its tile, so the file and the design look the same.
 #pragma once
 
+#include "art/bitmap.h"
 #include "common/design.h"
 
 #include <array>
@@ -15,6 +16,10 @@ namespace zarnavel {
 std::string letterPicture(int k, bool capital);
 /// The numeral n (0 to 100) in the colour of its row on the number chart, as "\kazu\n.jpg" shows it.
 std::string numeralPicture(int n);
+/// The numeral n in `colour`, for a board that colours a numeral by another row.
+std::string numeralPicture(int n, art::Rgb colour);
+/// The colour of the number chart's row that holds n (0 to 100); 0 has a row of its own.
+art::Rgb rowColourOf(int n);
 /// The picture of ABC word k (1 to 26), "\abcmono\k.jpg".
 std::string abcWordPicture(int k);
 /// The letters A, B and C: the cover toggle's uncovered look, "\hako\abc.jpg".

@@ -35,6 +35,11 @@ Rect numberPlace(int n) {
     return {200 + 80 * column, (row < 8 ? 128 : 120) + 64 * row, kTileSize, kTileSize};
 }
 
+// Each row shares its colour with the chart's; the 0 here takes the colour of the row 11 to 20.
+std::string tilePicture(int n) {
+    return n == 0 ? numeralPicture(0, rowColourOf(11)) : numeralPicture(n);
+}
+
 } // namespace
 
 std::string NumberListeningQuiz::numberTile(int n) {
@@ -48,7 +53,7 @@ std::vector<ControlDesign> NumberListeningQuiz::screenControls() const {
     // From 100 down, so the row of 81 to 90 lies in front where it meets the row of 71 to 80.
     for (int n = 100; n >= 0; --n) {
         Rect r = numberPlace(n);
-        rows.push_back(Image(numberTile(n), r.left, r.top, r.width, r.height).pic(numeralPicture(n)).hand());
+        rows.push_back(Image(numberTile(n), r.left, r.top, r.width, r.height).pic(tilePicture(n)).hand());
     }
     return rows;
 }

@@ -1,7 +1,7 @@
 // The number quiz: 101 tiles from 0, the word shown, and the voice toggle.
+#include "art/key_format.h"
 #include "art/keys.h"
 #include "common/window.h"
-#include "lessons/charts/chart_pictures.h"
 #include "lessons/charts/number_words.h"
 #include "lessons/listening_quiz/listening_quiz_register.h"
 #include "lessons/listening_quiz/number_quiz.h"
@@ -39,10 +39,28 @@ TEST_F(NumberQuizTest, EachNumberHasItsTileInTheGrid) {
         SCOPED_TRACE(c.n);
         EXPECT_EQ(NumberListeningQuiz::numberTile(c.n), c.tile);
         EXPECT_EQ(h.rect(c.tile), c.place);
-        EXPECT_EQ(h.picture(c.tile), "design:" + numeralPicture(c.n));
     }
     const Window* window = h.runtime().find("すうじトライ")->window();
     EXPECT_EQ(window->controlAt(210, 632)->name(), "Image87") << "81 to 90 lie over 71 to 80";
+}
+
+TEST_F(NumberQuizTest, EachTileShowsItsNumeralInTheColourOfItsRowAndZeroInThatOfElevenToTwenty) {
+    auto numeral = [this](int n) {
+        std::string key = h.picture(NumberListeningQuiz::numberTile(n));
+        EXPECT_TRUE(key.starts_with("design:")) << n;
+        return art::detail::KeyFields(key.substr(std::string_view("design:").size()));
+    };
+    auto colour = [&](int n) { return numeral(n).colour(2, {}); };
+    for (int n = 0; n <= 100; ++n)
+        EXPECT_EQ(numeral(n).text(1), std::to_string(n));
+    for (int first = 1; first <= 91; first += 10) {
+        for (int n = first + 1; n < first + 10; ++n)
+            EXPECT_EQ(colour(n), colour(first)) << n;
+        if (first > 1) {
+            EXPECT_NE(colour(first), colour(first - 10)) << first;
+        }
+    }
+    EXPECT_EQ(colour(0), colour(11));
 }
 
 TEST_F(NumberQuizTest, EveryNumberIsAskedWithItsWordAndJudgedOnItsOwnTile) {
@@ -52,10 +70,10 @@ TEST_F(NumberQuizTest, EveryNumberIsAskedWithItsWordAndJudgedOnItsOwnTile) {
         start(n);
         EXPECT_EQ(heard(h).back().file, "\\kazu\\" + std::to_string(n) + ".wav");
         EXPECT_EQ(h.caption("Label1"), numberWord(n));
+        std::string designed = h.picture(NumberListeningQuiz::numberTile(n));
         h.click(NumberListeningQuiz::numberTile(n));
         EXPECT_TRUE(h.timer("Timer2").enabled());
-        EXPECT_EQ(h.picture(NumberListeningQuiz::numberTile(n)), "design:" + numeralPicture(n))
-            << "no click changes a tile";
+        EXPECT_EQ(h.picture(NumberListeningQuiz::numberTile(n)), designed) << "no click changes a tile";
         h.click("Image31"); // keeps the game from ending
     }
     EXPECT_EQ(h.caption("Label1"), "one hundred");
@@ -68,8 +86,9 @@ TEST_F(NumberQuizTest, ZeroIsAnOrdinaryItem) {
     h.advance(2000);
     start(0);
     EXPECT_EQ(h.caption("Label1"), "zero");
+    std::string designed = h.picture("Image107");
     h.press("Image107");
-    EXPECT_EQ(h.picture("Image107"), "design:" + numeralPicture(0)) << "no pressed look";
+    EXPECT_EQ(h.picture("Image107"), designed) << "no pressed look";
     h.release("Image107");
     h.click("Image1"); // the second click of a question is not judged
     EXPECT_TRUE(h.timer("Timer2").enabled());
