@@ -56,6 +56,12 @@ std::string menuFrame(Rgb border) {
 std::string logo(int part) {
     return KeyWriter("logo").add(part).str();
 }
+std::string rainbowFrame() {
+    return "rainbowFrame";
+}
+std::string manualCover() {
+    return "manualCover";
+}
 std::string greeting(std::string_view emoji, std::string_view text) {
     return KeyWriter("greeting").add(emoji).add(text).str();
 }

@@ -31,6 +31,9 @@ std::string decoration(Rgb colour);           ///< a balloon with a ribbon
 std::string menuFrame(Rgb border, Rgb outer); ///< a rounded border with a thin outer line
 std::string menuFrame(Rgb border);            ///< outer line a lighter tint of the border
 std::string logo(int part = 1);               ///< 1 the name, 2 the tagline
+/// A white rounded panel filling the picture, bordered with diagonal rainbow stripes.
+std::string rainbowFrame();
+std::string manualCover(); ///< the name logo above マニュアル in large letters
 /// A wide banner: the emoji at the left, the text in rainbow letters beside it ("bye bye").
 std::string greeting(std::string_view emoji, std::string_view text);
 std::string namePlate(std::string_view text = "Zarnavel");

@@ -182,6 +182,33 @@ void paintFrame(cairo_t* cr, const KeyFields& f, double w, double h) {
     }
 }
 
+void paintRainbowFrame(cairo_t* cr, const KeyFields&, double w, double h) {
+    static constexpr Rgb stripes[] = {{235, 45, 45},  {255, 140, 20}, {255, 205, 0}, {45, 180, 70},
+                                      {30, 125, 235}, {75, 65, 195},  {165, 75, 215}};
+    fillAll(cr, palette::white);
+    double s = std::min(w / 1017, h / 705);
+    double band = std::max(3.0, 24 * s), radius = std::max(band * 1.6, 44 * s);
+    roundedRect(cr, 0, 0, w, h, radius);
+    cairo_save(cr);
+    cairo_clip(cr);
+    // Each stripe reaches a pixel into the next, so no pale seams show where they meet.
+    double step = band * 0.8;
+    for (int i = 0; i * step < w + h; ++i) {
+        double x = i * step;
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x + step + 1, 0);
+        cairo_line_to(cr, x + step + 1 - h, h);
+        cairo_line_to(cr, x - h, h);
+        cairo_close_path(cr);
+        setColour(cr, stripes[i % std::size(stripes)]);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    roundedRect(cr, band, band, w - 2 * band, h - 2 * band, radius - band);
+    setColour(cr, palette::white);
+    cairo_fill(cr);
+}
+
 void paintPlate(cairo_t* cr, const KeyFields& f, double w, double h) {
     fillAll(cr, palette::white);
     Rgb plate{250, 240, 215};

@@ -1,4 +1,5 @@
-// Figures drawn in a 100 by 100 square: stars, mouths, the feedback box, the dictionary, the hand, the logo.
+// Figures drawn in a 100 by 100 square: stars, mouths, the feedback box, the dictionary, the hand,
+// the logo and the manual's cover.
 #include "art/canvas.h"
 #include "art/painters.h"
 #include "art/palette.h"
@@ -98,17 +99,34 @@ void giftBox(cairo_t* cr, double lidLift) {
     strokeWith(cr, palette::darker(blue, 0.4), 1.2);
 }
 
-void rainbowLettering(cairo_t* cr, std::string_view text, Box box) {
+// The logo's lettering: bold, rimmed in white, with a soft shadow.
+Lettering logoLettering(std::string_view text) {
     Lettering l;
     l.text = withYen(text);
-    l.rainbow = {{235, 60, 60},  {255, 150, 20}, {240, 200, 0},  {60, 180, 70},
-                 {30, 140, 230}, {120, 90, 210}, {230, 80, 170}, {0, 180, 180}};
     l.bold = true;
     l.outline = palette::white;
     l.outlineWidth = 0.07;
     l.shadow = Rgb{120, 120, 140};
     l.shadowOffset = 0.05;
+    return l;
+}
+
+void rainbowLettering(cairo_t* cr, std::string_view text, Box box) {
+    Lettering l = logoLettering(text);
+    l.rainbow = {{235, 60, 60},  {255, 150, 20}, {240, 200, 0},  {60, 180, 70},
+                 {30, 140, 230}, {120, 90, 210}, {230, 80, 170}, {0, 180, 180}};
     drawLettering(cr, l, box);
+}
+
+// The logo drawn into the box: its words with a star at two corners.
+void logoIn(cairo_t* cr, int part, Box b) {
+    rainbowLettering(cr, part == 2 ? "たのしい えいご" : "Zarnavel",
+                     Box{b.x + b.w * 0.08, b.y + b.h * 0.12, b.w * 0.84, b.h * 0.76});
+    setColour(cr, palette::yellow);
+    starPath(cr, b.x + b.w * 0.05, b.y + b.h * 0.18, b.h * 0.1, b.h * 0.045);
+    cairo_fill(cr);
+    starPath(cr, b.x + b.w * 0.95, b.y + b.h * 0.82, b.h * 0.1, b.h * 0.045);
+    cairo_fill(cr);
 }
 
 } // namespace
@@ -272,13 +290,15 @@ void paintHand(cairo_t* cr, const KeyFields&, double w, double h) {
 
 void paintLogo(cairo_t* cr, const KeyFields& f, double w, double h) {
     fillAll(cr, palette::white);
-    rainbowLettering(cr, f.number(1, 1) == 2 ? "たのしい えいご" : "Zarnavel",
-                     Box{w * 0.08, h * 0.12, w * 0.84, h * 0.76});
-    setColour(cr, palette::yellow);
-    starPath(cr, w * 0.05, h * 0.18, h * 0.1, h * 0.045);
-    cairo_fill(cr);
-    starPath(cr, w * 0.95, h * 0.82, h * 0.1, h * 0.045);
-    cairo_fill(cr);
+    logoIn(cr, f.number(1, 1), Box{0, 0, w, h});
+}
+
+void paintManualCover(cairo_t* cr, const KeyFields&, double w, double h) {
+    fillAll(cr, palette::white);
+    logoIn(cr, 1, Box{w * 0.05, h * 0.04, w * 0.9, h * 0.52});
+    Lettering word = logoLettering("マニュアル");
+    word.fill = Rgb{150, 70, 200};
+    drawLettering(cr, word, Box{w * 0.1, h * 0.58, w * 0.8, h * 0.34});
 }
 
 void paintGreeting(cairo_t* cr, const KeyFields& f, double w, double h) {

@@ -18,10 +18,12 @@ void paintTab(cairo_t*, const KeyFields&, double w, double h);
 void paintMarker(cairo_t*, const KeyFields&, double w, double h);
 void paintDecoration(cairo_t*, const KeyFields&, double w, double h);
 void paintFrame(cairo_t*, const KeyFields&, double w, double h);
+void paintRainbowFrame(cairo_t*, const KeyFields&, double w, double h);
 void paintPlate(cairo_t*, const KeyFields&, double w, double h);
 void paintPlaceholder(cairo_t*, const KeyFields&, double w, double h);
 
 void paintLogo(cairo_t*, const KeyFields&, double w, double h);
+void paintManualCover(cairo_t*, const KeyFields&, double w, double h);
 void paintGreeting(cairo_t*, const KeyFields&, double w, double h);
 void paintHand(cairo_t*, const KeyFields&, double w, double h);
 void paintStar(cairo_t*, const KeyFields&, double w, double h);

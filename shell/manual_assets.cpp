@@ -46,9 +46,7 @@ std::string chapterButtonPicture(bool next) {
 }
 
 std::string coverLook() {
-    // Sized so that マニュアル stays on one line under the name.
-    return art::caption("Zarnavel\nマニュアル",
-                        {.fore = art::fromBgr(kChapterColours[0].label), .points = 72, .bold = true});
+    return art::manualCover();
 }
 
 std::string bannerLook() {

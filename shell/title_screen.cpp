@@ -30,9 +30,6 @@ constexpr std::array<CourseRow, 9> kCourses{{
 }};
 // clang-format on
 
-constexpr art::Rgb kFrameBorder{235, 90, 160};
-constexpr art::Rgb kFrameOuterLine{90, 190, 240};
-
 constexpr const char* kCloseButton = "Image12";
 constexpr const char* kClosePlain = "\\hako\\tojiru.jpg";
 
@@ -87,8 +84,7 @@ ScreenDesign TitleMenu::design() const {
     d.controls.push_back(Image(kCloseButton, 944, 8, 65, 65).pic(art::closeFace()).hand());
     d.controls.push_back(Image("Image11", 456, 24, 393, 145).pic(art::logo(2)));
     d.controls.push_back(Image("Image10", 144, 24, 337, 153).pic(art::logo(1)));
-    d.controls.push_back(
-        Image("Image22", 8, 48, 1017, 705).pic(art::menuFrame(kFrameBorder, kFrameOuterLine)));
+    d.controls.push_back(Image("Image22", 8, 48, 1017, 705).pic(art::rainbowFrame()));
     return d;
 }
 

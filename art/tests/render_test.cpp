@@ -2,7 +2,9 @@
 #include "art/render.h"
 #include "pixels.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -31,6 +33,8 @@ std::vector<Case> everyKind() {
         {"marker", marker(blue), 65, 65},
         {"decoration", decoration(red), 81, 57},
         {"frame", menuFrame(red), 983, 756},
+        {"rainbowFrame", rainbowFrame(), 1017, 705},
+        {"manualCover", manualCover(), 705, 481},
         {"logo", logo(1), 625, 249},
         {"tagline", logo(2), 665, 257},
         {"greeting", greeting("👋", "bye bye"), 825, 305},
@@ -129,6 +133,55 @@ TEST(Render, TheCursorIsAHandOnATransparentGround) {
         }
     EXPECT_GT(opaqueWhite, 60);
     EXPECT_GT(black, 40);
+}
+
+TEST(Render, TheRainbowFrameHugsTheEdgesWithDiagonalStripesRoundAWhitePanel) {
+    for (auto [w, h] : {std::pair{1017, 705}, {508, 352}}) {
+        Bitmap b = render(rainbowFrame(), w, h);
+        int band = 24 * w / 1017, mid = band / 2;
+        SCOPED_TRACE(w);
+        EXPECT_FALSE(testing::inked(b, 0, 0)) << "the corners are rounded off";
+        EXPECT_FALSE(testing::inked(b, w - 1, h - 1));
+        for (auto [x, y] : {std::pair{w / 2, mid}, {w / 2, h - 1 - mid}, {mid, h / 2}, {w - 1 - mid, h / 2}})
+            EXPECT_TRUE(testing::inked(b, x, y)) << x << "," << y;
+        for (auto [x, y] : {std::pair{w / 2, band + 3}, {band + 3, h / 2}, {w / 2, h / 2}})
+            EXPECT_FALSE(testing::inked(b, x, y)) << x << "," << y;
+
+        // Along a diagonal stripe, a pixel lower down lies as far to the left.
+        std::map<uint32_t, int> colours;
+        int along = 0, same = 0, lift = band / 2, upper = mid - lift / 2;
+        for (int x = band * 2; x < w - band * 2; ++x) {
+            uint32_t p = b.pixels[size_t(upper) * w + x];
+            ++colours[p];
+            ++along;
+            same += p == b.pixels[size_t(upper + lift) * w + x - lift];
+        }
+        EXPECT_GE(std::ranges::count_if(colours, [](const auto& c) { return c.second > 20; }), 7)
+            << "seven stripe colours along the top";
+        EXPECT_GT(same, along * 8 / 10) << "the stripes run diagonally";
+    }
+}
+
+TEST(Render, TheManualCoverHasTheRainbowLogoAboveAPurpleWord) {
+    Bitmap cover = render(manualCover(), 705, 481);
+    int top = 0, bottom = 0, purple = 0;
+    std::set<int> hues;
+    for (int y = 0; y < cover.height; ++y)
+        for (int x = 0; x < cover.width; ++x) {
+            if (!testing::inked(cover, x, y)) continue;
+            testing::Pixel p = at(cover, x, y);
+            bool vivid = std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 120;
+            if (y < cover.height / 2) {
+                ++top;
+                if (vivid) hues.insert((p.r > 150) * 4 + (p.g > 150) * 2 + (p.b > 150));
+            } else {
+                ++bottom;
+                purple += vivid && p.b > p.g + 80 && p.r > p.g + 40;
+            }
+        }
+    EXPECT_GT(top, 4000);
+    EXPECT_GE(hues.size(), 5u) << "the name in rainbow letters";
+    EXPECT_GT(purple, bottom / 2) << "マニュアル in purple";
 }
 
 TEST(Render, ThreadsDrawTheSamePictures) {
