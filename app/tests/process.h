@@ -1,0 +1,60 @@
+// Child processes for the end-to-end tests: started with their own environment, waited for with a deadline,
+// and always stopped, also when a test fails half-way.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zarnavel::e2e {
+
+using std::chrono::milliseconds;
+
+struct Launch {
+    std::vector<std::string> argv;
+    /// Variables to set (a value) or to remove (nothing), over the test's own environment.
+    std::vector<std::pair<std::string, std::optional<std::string>>> env;
+    /// Where standard output and standard error go; empty for nowhere.
+    std::string outFile, errFile;
+    /// A descriptor the child keeps open, for programs that report on one (Xvfb -displayfd).
+    int keepFd = -1;
+};
+
+class Child {
+  public:
+    /// Null when the process cannot be made.
+    static std::unique_ptr<Child> start(const Launch& launch);
+    /// Stops the process if it still runs.
+    ~Child();
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    /// The exit status (128 + the signal for a killed process), or nothing if it still runs after `timeout`.
+    std::optional<int> wait(milliseconds timeout);
+    /// TERM, then KILL if it lingers.
+    void stop();
+    int pid() const { return pid_; }
+
+  private:
+    explicit Child(int pid) : pid_(pid) {}
+    bool reap(bool block);
+
+    int pid_;
+    std::optional<int> status_;
+};
+
+struct Outcome {
+    std::optional<int> status; // nothing: it ran out of time and was killed
+    std::string out, err;
+};
+
+/// Runs a program to its end, for at most `timeout`.
+Outcome runToEnd(Launch launch, milliseconds timeout);
+
+/// The whole content of a file, or empty.
+std::string readFile(const std::string& path);
+
+} // namespace zarnavel::e2e

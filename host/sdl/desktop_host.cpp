@@ -1,0 +1,109 @@
+#include "host/sdl/desktop_host.h"
+
+#include "host/sdl/host_parts.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace zarnavel::sdl {
+
+namespace {
+
+void failed(const char* what) {
+    std::fprintf(stderr, "zarnavel: %s: %s\n", what, SDL_GetError());
+    SDL_Quit();
+}
+
+/// SDL falls back to drawing into memory when it finds no display; that counts as a display only when
+/// asked for by name (SDL_VIDEODRIVER).
+bool onADisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (std::getenv("SDL_VIDEODRIVER")) return true;
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+} // namespace
+
+std::unique_ptr<DesktopHost> DesktopHost::open(const HostOptions& options) {
+    // Ctrl+C and kill end the process as for any program; only the window's own close request is SDL's.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Frames are few (only after a change) and simple, so drawing them in memory and handing them to the
+    // display is fast enough, starts sooner and takes far less memory than loading a GL driver. The
+    // environment variables SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION still choose otherwise.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !onADisplay()) {
+        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetError("no X or Wayland display (is DISPLAY set?)");
+        failed("cannot open the course's window");
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    int place = 0;
+    if (options.windowed) {
+        place = SDL_WINDOWPOS_CENTERED;
+    } else {
+        flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR;
+    }
+    WindowHandle window(SDL_CreateWindow("Zarnavel", place, place, kWidth, kHeight, flags));
+    if (!window) {
+        failed("cannot open the window");
+        return nullptr;
+    }
+    RendererHandle renderer(SDL_CreateRenderer(window.get(), -1, 0));
+    if (!renderer) {
+        window.reset();
+        failed("cannot draw in the window");
+        return nullptr;
+    }
+    // Places stay window pixels even if a window manager gives the window another size.
+    SDL_RenderSetLogicalSize(renderer.get(), kWidth, kHeight);
+    IMG_Init(IMG_INIT_JPG);
+    auto parts = std::make_unique<Parts>(std::move(window), std::move(renderer), options.windowed);
+    return std::unique_ptr<DesktopHost>(new DesktopHost(std::move(parts)));
+}
+
+DesktopHost::DesktopHost(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+DesktopHost::~DesktopHost() {
+    IMG_Quit();
+}
+
+Clock& DesktopHost::clock() {
+    return parts_->clock;
+}
+
+AudioOut& DesktopHost::audio() {
+    return parts_->audio;
+}
+
+PictureLoader& DesktopHost::pictures() {
+    return parts_->pictures;
+}
+
+void DesktopHost::stopSound() {
+    parts_->audio.stopAll();
+}
+
+std::string DesktopHost::describe() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(parts_->renderer.get(), &info);
+    const char* video = SDL_GetCurrentVideoDriver();
+    return std::string("video ") + (video ? video : "?") + ", renderer " + (info.name ? info.name : "?") +
+           (parts_->audio.ready() ? ", sound on" : ", no sound");
+}
+
+void DesktopHost::draw(const Runtime& runtime) {
+    if (!parts_->shown) {
+        SDL_ShowWindow(parts_->window.get());
+        SDL_RaiseWindow(parts_->window.get());
+        parts_->shown = true;
+    }
+    parts_->painter.paint(runtime);
+    parts_->drawnRevision = runtime.revision();
+}
+
+} // namespace zarnavel::sdl

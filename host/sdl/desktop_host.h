@@ -1,0 +1,49 @@
+// The desktop host: one borderless window at the top-left of the display with its renderer, the sound, the
+// picture files, the pointer, and the main loop that runs the course in it.
+#pragma once
+
+#include "common/host.h"
+#include "common/runtime.h"
+
+#include <memory>
+#include <string>
+
+namespace zarnavel::sdl {
+
+struct HostOptions {
+    /// An ordinary movable window for development, instead of the borderless one on top of everything.
+    bool windowed = false;
+};
+
+class DesktopHost {
+  public:
+    /// Opens the window and the sound. Null, after one line on stderr, when there is no display.
+    static std::unique_ptr<DesktopHost> open(const HostOptions& options);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    Clock& clock();
+    AudioOut& audio();
+    PictureLoader& pictures();
+    /// Silences every sound at once.
+    void stopSound();
+    /// Which video and render drivers SDL chose, for benchmarks and bug reports.
+    std::string describe() const;
+
+    /// Draws the front screen and shows it; the window appears with its first frame.
+    void draw(const Runtime& runtime);
+    /// Runs the course until it ends: sleeps until the next input or timer, runs due timers, routes the
+    /// mouse, and draws again only after something changed.
+    void run(Runtime& runtime);
+
+    static constexpr int kWidth = 1024;
+    static constexpr int kHeight = 768;
+
+  private:
+    struct Parts;
+    explicit DesktopHost(std::unique_ptr<Parts> parts);
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace zarnavel::sdl

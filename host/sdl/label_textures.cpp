@@ -1,0 +1,65 @@
+#include "host/sdl/label_textures.h"
+
+#include "host/sdl/bitmap_texture.h"
+
+namespace zarnavel::sdl {
+
+namespace {
+
+art::LabelStyle::Align styleAlign(Align align) {
+    switch (align) {
+    case Align::Center:
+        return art::LabelStyle::Align::Center;
+    case Align::Right:
+        return art::LabelStyle::Align::Right;
+    default:
+        return art::LabelStyle::Align::Left;
+    }
+}
+
+bool sameStyle(const art::LabelStyle& a, const art::LabelStyle& b) {
+    return a.caption == b.caption && a.points == b.points && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline && a.fore == b.fore && a.back == b.back && a.opaque == b.opaque &&
+           a.align == b.align && a.border == b.border;
+}
+
+} // namespace
+
+art::LabelStyle labelStyle(const Control& label) {
+    art::LabelStyle style;
+    style.caption = label.caption();
+    style.points = label.font().points;
+    style.bold = label.font().bold;
+    style.italic = label.font().italic;
+    style.underline = label.font().underline;
+    style.fore = art::fromBgr(resolveColor(label.foreColor()));
+    style.back = art::fromBgr(resolveColor(label.backColor()));
+    style.opaque = label.opaque();
+    style.align = styleAlign(label.align());
+    style.border = label.border();
+    return style;
+}
+
+SDL_Texture* LabelTextures::get(const Control& label) {
+    auto [it, fresh] = entries_.try_emplace(&label);
+    Entry& entry = it->second;
+    entry.used = true;
+    // Comparing what is drawn, rather than the control's revision, keeps the layout across moves and cannot
+    // be fooled by a new control that took a dropped one's address.
+    art::LabelStyle style = labelStyle(label);
+    bool sizeKept = entry.rect.width == label.rect().width && entry.rect.height == label.rect().height;
+    if (!fresh && sizeKept && sameStyle(style, entry.style)) return entry.texture.get();
+    entry.style = std::move(style);
+    entry.rect = label.rect();
+    entry.texture =
+        uploadBitmap(renderer_, art::renderLabel(entry.style, entry.rect.width, entry.rect.height));
+    return entry.texture.get();
+}
+
+void LabelTextures::endFrame() {
+    std::erase_if(entries_, [](auto& item) { return !item.second.used; });
+    for (auto& [control, entry] : entries_)
+        entry.used = false;
+}
+
+} // namespace zarnavel::sdl

@@ -1,0 +1,38 @@
+// Label captions laid out by the drawing library, kept per control until the control changes.
+#pragma once
+
+#include "art/label.h"
+#include "common/controls.h"
+#include "host/sdl/sdl_handles.h"
+
+#include <map>
+
+namespace zarnavel::sdl {
+
+/// How a Label of the frame is drawn: its colours resolved, its font, alignment and border.
+art::LabelStyle labelStyle(const Control& label);
+
+class LabelTextures {
+  public:
+    explicit LabelTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    /// The label at its size as it stands now; laid out again only when what it draws has changed (a move
+    /// alone keeps the layout).
+    SDL_Texture* get(const Control& label);
+    /// Ends a frame: labels not drawn in it are forgotten, since their controls may be gone.
+    void endFrame();
+    void clear() { entries_.clear(); }
+
+  private:
+    struct Entry {
+        art::LabelStyle style;
+        Rect rect;
+        TextureHandle texture;
+        bool used = false;
+    };
+
+    SDL_Renderer* renderer_;
+    std::map<const Control*, Entry> entries_;
+};
+
+} // namespace zarnavel::sdl

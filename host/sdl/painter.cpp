@@ -1,0 +1,92 @@
+#include "host/sdl/painter.h"
+
+#include "host/sdl/picture_files.h"
+
+#include <ranges>
+
+namespace zarnavel::sdl {
+
+Painter::Painter(SDL_Renderer* renderer, int width, int height)
+    : renderer_(renderer), design_(renderer), labels_(renderer), dots_(renderer, width, height) {}
+
+void Painter::texturesLost() {
+    design_.clear();
+    labels_.clear();
+    dots_.lost();
+}
+
+void Painter::paint(const Runtime& runtime) {
+    const Screen* front = runtime.front();
+    if (front && front->window()) {
+        drawWindow(*front->window());
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderPresent(renderer_);
+    design_.endFrame();
+    labels_.endFrame();
+}
+
+void Painter::drawWindow(const Window& window) {
+    Color back = window.backColor();
+    SDL_SetRenderDrawColor(renderer_, redOf(back), greenOf(back), blueOf(back), 0xFF);
+    SDL_RenderClear(renderer_);
+    if (!window.backgroundPicture().empty() && window.backgroundWidth() > 0 &&
+        window.backgroundHeight() > 0) {
+        SDL_Rect place{0, 0, window.backgroundWidth(), window.backgroundHeight()};
+        if (SDL_Texture* texture = design_.get(window.backgroundPicture(), place.w, place.h))
+            SDL_RenderCopy(renderer_, texture, nullptr, &place);
+    }
+    dots_.draw(window);
+    // The list is top-first; the bottom of the stack is drawn first.
+    for (const auto& control : std::views::reverse(window.controls()))
+        if (control->visible()) drawControl(*control);
+}
+
+void Painter::drawControl(const Control& control) {
+    const Rect& r = control.rect();
+    if (r.width <= 0 || r.height <= 0) return;
+    SDL_Rect place{r.left, r.top, r.width, r.height};
+    switch (control.kind()) {
+    case Kind::Image:
+        drawPicture(control, place);
+        if (control.border()) outline(place);
+        break;
+    case Kind::Label:
+        // The label's own bitmap carries its background, its frame and its text.
+        if (SDL_Texture* texture = labels_.get(control)) SDL_RenderCopy(renderer_, texture, nullptr, &place);
+        break;
+    case Kind::PictureBox:
+        fill(place, control.backColor());
+        if (control.border()) outline(place);
+        break;
+    case Kind::Timer:
+        break;
+    }
+}
+
+void Painter::drawPicture(const Control& image, const SDL_Rect& place) {
+    const Picture& picture = image.picture();
+    SDL_Texture* texture = nullptr;
+    if (picture.source == Picture::Source::Design) {
+        texture = design_.get(picture.name, place.w, place.h);
+    } else if (picture.source == Picture::Source::File) {
+        if (auto* file = dynamic_cast<const FilePicture*>(picture.pixels.get())) texture = file->texture();
+    }
+    if (texture) SDL_RenderCopy(renderer_, texture, nullptr, &place);
+}
+
+void Painter::fill(const SDL_Rect& place, Color color) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, redOf(color), greenOf(color), blueOf(color), 0xFF);
+    SDL_RenderFillRect(renderer_, &place);
+}
+
+void Painter::outline(const SDL_Rect& place) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
+    SDL_RenderDrawRect(renderer_, &place);
+}
+
+} // namespace zarnavel::sdl

@@ -1,0 +1,36 @@
+// Draws the front screen: window colour and background picture, the dots, then the controls bottom first.
+#pragma once
+
+#include "common/runtime.h"
+#include "host/sdl/design_textures.h"
+#include "host/sdl/dot_layer.h"
+#include "host/sdl/label_textures.h"
+
+namespace zarnavel::sdl {
+
+class Painter {
+  public:
+    Painter(SDL_Renderer* renderer, int width, int height);
+
+    /// Draws the whole front window into the back buffer and shows it. It runs only between handlers, so a
+    /// screen is never seen half-built.
+    void paint(const Runtime& runtime);
+    /// The renderer lost its target textures.
+    void targetsLost() { dots_.lost(); }
+    /// The renderer lost every texture.
+    void texturesLost();
+
+  private:
+    void drawWindow(const Window& window);
+    void drawControl(const Control& control);
+    void drawPicture(const Control& image, const SDL_Rect& place);
+    void fill(const SDL_Rect& place, Color color);
+    void outline(const SDL_Rect& place);
+
+    SDL_Renderer* renderer_;
+    DesignTextures design_;
+    LabelTextures labels_;
+    DotLayer dots_;
+};
+
+} // namespace zarnavel::sdl
