@@ -1,0 +1,131 @@
+// Every picture and sound that a screen asks for is in the asset catalogue, and every catalogue file was made
+// and opens.
+#include "app/all_screens.h"
+#include "art/jpeg.h"
+#include "host/headless/harness.h"
+#include "tools/asset_pack/all_assets.h"
+#include "tools/asset_pack/catalogue.h"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+
+namespace zarnavel {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isOpenWord(const std::string& word) {
+    std::string lower = word;
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower == "open";
+}
+
+/// A child let loose on the screen in front: clicks, presses released elsewhere, other buttons, waits.
+void explore(headless::Harness& h, std::mt19937& rng, int steps) {
+    for (int step = 0; step < steps && !h.ended(); ++step) {
+        Screen* front = h.runtime().front();
+        if (!front || !front->window()) return;
+        std::vector<const Control*> targets;
+        for (const auto& control : front->window()->controls())
+            if (control->visible() && h.reachable(control->name(), control->index()))
+                targets.push_back(control.get());
+        int roll = std::uniform_int_distribution<int>(0, 99)(rng);
+        if (targets.empty() || roll < 20) {
+            h.advance(std::uniform_int_distribution<int>(50, 3000)(rng));
+            continue;
+        }
+        const Control* target = targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(rng)];
+        if (roll < 85) {
+            h.click(target->name(), target->index());
+        } else if (roll < 93) {
+            h.press(target->name(), target->index());
+            h.releaseAt(1, 767);
+        } else {
+            h.press(target->name(), target->index(), RightButton);
+            h.release(target->name(), target->index(), RightButton);
+        }
+        h.advance(std::uniform_int_distribution<int>(0, 400)(rng));
+    }
+}
+
+/// What the screens asked for, each with the screen that asked first.
+struct Asked {
+    std::map<std::string, std::string> pictures, sounds;
+};
+
+Asked playEveryScreen() {
+    Asked asked;
+    std::vector<std::string> ids;
+    {
+        headless::Harness probe;
+        registerAllScreens(probe.runtime());
+        ids = probe.runtime().screenIds();
+    }
+    for (const std::string& id : ids) {
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            headless::Harness h;
+            registerAllScreens(h.runtime());
+            std::mt19937 rng(seed * 7919u + static_cast<unsigned>(std::hash<std::string>{}(id)));
+            h.show(id);
+            explore(h, rng, 120);
+            for (const std::string& name : h.picturesAsked())
+                asked.pictures.emplace(name, id);
+            for (const auto& command : h.commands())
+                if (isOpenWord(command.word) && !command.file.empty())
+                    asked.sounds.emplace(command.file, command.screen);
+        }
+    }
+    return asked;
+}
+
+TEST(AssetCoverage, EveryFileAScreenAsksForIsInTheCatalogue) {
+    assets::Catalogue catalogue;
+    assets::addAllAssets(catalogue);
+    Asked asked = playEveryScreen();
+    EXPECT_GT(asked.pictures.size(), 50u);
+    EXPECT_GT(asked.sounds.size(), 10u);
+    for (const auto& [name, screen] : asked.pictures) {
+        const assets::Entry* entry = catalogue.find(name);
+        EXPECT_TRUE(entry && entry->kind == assets::EntryKind::Picture)
+            << "a walk from " << screen << " shows " << name;
+    }
+    for (const auto& [name, screen] : asked.sounds) {
+        const assets::Entry* entry = catalogue.find(name);
+        EXPECT_TRUE(entry && entry->kind != assets::EntryKind::Picture) << screen << " plays " << name;
+    }
+}
+
+TEST(AssetCoverage, EveryCatalogueFileWasMadeAndOpens) {
+    assets::Catalogue catalogue;
+    assets::addAllAssets(catalogue);
+    fs::path pack = ZARNAVEL_PACK_DIR;
+    for (const assets::Entry& entry : catalogue.entries()) {
+        fs::path file = pack / entry.outputPath();
+        SCOPED_TRACE(entry.relPath);
+        if (entry.kind == assets::EntryKind::Silent) {
+            EXPECT_FALSE(fs::exists(file));
+        } else if (entry.kind == assets::EntryKind::Picture) {
+            auto picture = art::loadJpeg(file.string());
+            ASSERT_TRUE(picture) << "missing or unreadable";
+            EXPECT_EQ(picture->width, entry.width);
+            EXPECT_EQ(picture->height, entry.height);
+        } else {
+            SF_INFO info{};
+            SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
+            ASSERT_NE(sound, nullptr) << "missing or unreadable";
+            EXPECT_EQ(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+            EXPECT_GT(info.frames, 0);
+            sf_close(sound);
+        }
+    }
+}
+
+} // namespace
+} // namespace zarnavel
