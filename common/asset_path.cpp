@@ -7,11 +7,10 @@ namespace zarnavel {
 
 namespace {
 
-// One pass for both rules that the two forms share: backslashes become `separator`, runs of separators
-// collapse, trailing spaces go.
-std::string normalized(std::string_view text, char separator) {
-    std::string out;
-    out.reserve(text.size());
+// The rules that the two forms share: `out` gets `text` with its backslashes and slashes as `separator`,
+// runs of separators collapse (also across the joint with what `out` holds), trailing spaces go.
+std::string normalized(std::string out, std::string_view text, char separator) {
+    out.reserve(out.size() + text.size());
     for (char c : text) {
         bool isSeparator = c == '\\' || c == '/';
         if (isSeparator) {
@@ -29,13 +28,12 @@ std::string normalized(std::string_view text, char separator) {
 } // namespace
 
 std::string canonicalAssetName(std::string_view relative) {
-    return normalized(relative, '\\');
+    return normalized({}, relative, '\\');
 }
 
 std::string joinAssetPath(std::string_view installFolder, std::string_view relative) {
-    std::string joined(installFolder);
-    joined.append(relative);
-    return normalized(joined, '/');
+    // The folder is a path of this system, where a backslash is an ordinary character of a name.
+    return normalized(std::string(installFolder), relative, '/');
 }
 
 std::string programFolder() {

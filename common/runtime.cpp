@@ -17,19 +17,32 @@ class NoDisplayModes final : public DisplayModeCalls {
     int32_t setDisplay(int32_t&, int32_t&, int32_t&, int32_t&) override { return 0; }
 };
 
+/// Thrown by endProgram inside a handler, so that nothing after it runs; the outermost dispatch stops it.
+struct ProgramEnded {};
+
 } // namespace
 
 class Runtime::Dispatch {
   public:
-    explicit Dispatch(Runtime& runtime) : runtime_(runtime) { ++runtime_.dispatchDepth_; }
+    explicit Dispatch(Runtime& runtime) : runtime_(runtime), outermost_(++runtime_.dispatchDepth_ == 1) {}
     ~Dispatch() {
         if (--runtime_.dispatchDepth_ == 0) runtime_.flushRetired();
     }
     Dispatch(const Dispatch&) = delete;
     Dispatch& operator=(const Dispatch&) = delete;
 
+    /// Runs handlers. An endProgram among them unwinds every nested dispatch up to the outermost one.
+    template <class F> void run(F&& handlers) {
+        if (!outermost_) return handlers();
+        try {
+            handlers();
+        } catch (const ProgramEnded&) {
+        }
+    }
+
   private:
     Runtime& runtime_;
+    bool outermost_;
 };
 
 Runtime::Runtime(Clock& clock, AudioOut& audio, PictureLoader& pictures, std::string installFolder)
@@ -86,8 +99,20 @@ bool Runtime::showScreen(std::string_view id) {
     screen->window_ = window.get();
     screen->open_ = true;
     open_[screen] = OpenWindow{std::move(window), nextSerial_++};
-    screen->load();
+    dispatch.run([&] {
+        try {
+            screen->load();
+        } catch (const ProgramEnded&) {
+            throw;
+        } catch (...) {
+            // A load step that fails leaves no half-made screen behind: the next showing starts again.
+            closeScreen(*screen);
+            throw;
+        }
+    });
     if (screen->open_ && !ended_) {
+        // The load step may have brought this screen forward already.
+        std::erase(stack_, screen);
         stack_.push_back(screen);
         ++revision_;
     }
@@ -115,12 +140,14 @@ void Runtime::flushRetired() {
 }
 
 void Runtime::endProgram() {
-    if (ended_) return;
-    ended_ = true;
-    for (auto& [screen, open] : open_)
-        open.window->player().shutDown();
-    ++revision_;
-    if (endHandler_) endHandler_();
+    if (!ended_) {
+        ended_ = true;
+        for (auto& [screen, open] : open_)
+            open.window->player().shutDown();
+        ++revision_;
+        if (endHandler_) endHandler_();
+    }
+    if (dispatchDepth_ > 0) throw ProgramEnded{};
 }
 
 int Runtime::buttonSlot(int button) {
@@ -149,7 +176,9 @@ void Runtime::mouseDown(int x, int y, int button) {
     capture = {};
     if (!control) return;
     capture = Capture{screen, open_.at(screen).serial, control};
-    screen->deliver(Event::MouseDown, *control, EventArgs{control->index(), button, x, y});
+    dispatch.run([&] {
+        screen->deliver(Event::MouseDown, *control, EventArgs{control->index(), button, x, y});
+    });
 }
 
 void Runtime::mouseUp(int x, int y, int button) {
@@ -158,11 +187,13 @@ void Runtime::mouseUp(int x, int y, int button) {
     if (ended_ || !alive(capture)) return;
     Dispatch dispatch(*this);
     EventArgs args{capture.control->index(), button, x, y};
-    capture.screen->deliver(Event::MouseUp, *capture.control, args);
-    // A Click needs the press and the release over the same control, with the left button.
-    if (button != LeftButton || ended_ || !alive(capture)) return;
-    if (front() != capture.screen || capture.screen->window_->controlAt(x, y) != capture.control) return;
-    capture.screen->deliver(Event::Click, *capture.control, args);
+    dispatch.run([&] {
+        capture.screen->deliver(Event::MouseUp, *capture.control, args);
+        // A Click needs the press and the release over the same control, with the left button.
+        if (button != LeftButton || ended_ || !alive(capture)) return;
+        if (front() != capture.screen || capture.screen->window_->controlAt(x, y) != capture.control) return;
+        capture.screen->deliver(Event::Click, *capture.control, args);
+    });
 }
 
 void Runtime::mouseMove(int x, int y, int buttons) {
@@ -171,7 +202,7 @@ void Runtime::mouseMove(int x, int y, int buttons) {
     // A move over a control belongs to the control, and no control handles moves.
     if (screen->window_->controlAt(x, y)) return;
     Dispatch dispatch(*this);
-    screen->deliverMouseMove(EventArgs{-1, buttons, x, y});
+    dispatch.run([&] { screen->deliverMouseMove(EventArgs{-1, buttons, x, y}); });
 }
 
 bool Runtime::handCursorAt(int x, int y) const {
@@ -192,6 +223,10 @@ int64_t Runtime::nextDue() const {
 
 void Runtime::runDueTimers() {
     Dispatch dispatch(*this);
+    dispatch.run([this] { fireDueTimers(); });
+}
+
+void Runtime::fireDueTimers() {
     while (!ended_) {
         int64_t now = clock_.now();
         Screen* bestScreen = nullptr;

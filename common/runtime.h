@@ -35,6 +35,8 @@ class Runtime {
 
     bool showScreen(std::string_view id);
     void closeScreen(Screen& screen);
+    /// Ends the program: no handler or tick runs after it and every sound stops. Called inside a handler
+    /// it does not return, so the rest of the handler does not run either.
     void endProgram();
     bool ended() const { return ended_; }
 
@@ -86,6 +88,7 @@ class Runtime {
     /// Handlers may close their own window; it stays alive until the outermost dispatch ends.
     class Dispatch;
     void flushRetired();
+    void fireDueTimers();
     bool alive(const Capture& capture) const;
     static int buttonSlot(int button);
 

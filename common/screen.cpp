@@ -29,10 +29,13 @@ void Screen::onStepTick(std::string timerName, int& counter, std::function<void(
     });
 }
 
-void Screen::onOneShot(std::string timerName, std::function<void()> step) {
-    onTick(timerName, [this, timerName, step = std::move(step)] {
-        timer(timerName).setEnabled(false);
+void Screen::onOneShot(std::string timerName, OneShotStop stop, std::function<void()> step) {
+    onTick(timerName, [this, timerName, stop, step = std::move(step)] {
+        // The timer that ticked, even when the step closes this screen and shows it again.
+        ScreenTimer& own = timer(timerName);
+        if (stop == OneShotStop::BeforeStep) own.setEnabled(false);
         step();
+        if (stop == OneShotStop::AfterStep) own.setEnabled(false);
     });
 }
 

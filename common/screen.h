@@ -38,6 +38,10 @@ struct BackButtonStyle {
     bool restoreOnMouseUp = false;
 };
 
+/// Where a OneShotTimer's tick stops its timer. After the step, a step that enables its own timer leaves it
+/// stopped; before it, the step may enable it again. Each use gives its order.
+enum class OneShotStop { AfterStep, BeforeStep };
+
 /// The command words of one play: most screens send "Close", "Open", "Play"; some others' letter case.
 struct CommandWords {
     std::string_view close = "Close", open = "Open", play = "Play";
@@ -89,8 +93,8 @@ class Screen {
 
     /// A StepTimer: each tick adds 1 to `counter`, then does `step` with the new count.
     void onStepTick(std::string timerName, int& counter, std::function<void(int)> step);
-    /// A OneShotTimer: its tick disables the timer, then does the step (so a step may enable it again).
-    void onOneShot(std::string timerName, std::function<void()> step);
+    /// A OneShotTimer: its tick does the step and disables the timer, in the order `stop` gives.
+    void onOneShot(std::string timerName, OneShotStop stop, std::function<void()> step);
 
     /// A PictureButton's pressed look: MouseDown (any button) shows the pressed picture of `plain`, and
     /// with `restoreOnMouseUp` its MouseUp shows `plain` again. Its Click is the screen's own.
@@ -109,6 +113,7 @@ class Screen {
     /// Shows a screen; false when no such screen is built into the program (nothing happens then).
     bool showScreen(std::string_view id);
     void closeScreen();
+    /// Ends the program; the rest of the handler does not run.
     void endProgram();
     /// The usual way out: the stop word (none when empty), the target shown, this screen closed. A target
     /// that is not built shows nothing and closes nothing.

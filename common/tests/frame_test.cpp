@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 namespace zarnavel {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using headless::Harness;
 using testing::ChildScreen;
 using testing::ParentScreen;
+using testing::ProbeScreen;
 using Strings = std::vector<std::string>;
 
 class FrameTest : public ::testing::Test {
@@ -139,6 +141,7 @@ TEST_F(FrameTest, HiddenControlsGetNothing) {
     harness.clickAt(150, 210);
     EXPECT_EQ(child->hiddenClicks, 0);
     EXPECT_FALSE(harness.reachable("Label2"));
+    EXPECT_THROW(harness.reachable("Label9"), std::logic_error) << "a name the screen lacks is no answer";
 }
 
 TEST_F(FrameTest, AReleaseAfterTheScreenClosedReachesNothing) {
@@ -214,6 +217,151 @@ TEST_F(FrameTest, EndingTheProgramStopsEveryTickAndSound) {
     EXPECT_TRUE(harness.ended());
     EXPECT_TRUE(child->tickTimes.empty());
     EXPECT_EQ(harness.audio().events().back().what, "close");
+}
+
+TEST_F(FrameTest, AOneShotStopsItsTimerBeforeOrAfterItsStepAsEachUseSays) {
+    harness.show("child");
+    child->rearm = true; // both steps enable their own timer again
+    child->timer("Timer2").setEnabled(true);
+    child->timer("Timer5").setEnabled(true);
+    harness.advance(1000);
+    EXPECT_EQ(child->oneShotTimes, (std::vector<int64_t>{250})) << "stopped after the step: stays stopped";
+    EXPECT_EQ(child->rearmedTimes, (std::vector<int64_t>{250, 500, 750, 1000})) << "stopped before it";
+}
+
+// Handlers that end the program, navigate or close their screen in the middle of an event.
+
+struct ProbeTest : ::testing::Test {
+    ProbeTest() : a(harness.add<ProbeScreen>("a")), b(harness.add<ProbeScreen>("b")) {}
+    Strings stack() {
+        Strings ids;
+        for (const Screen* screen : harness.runtime().stack())
+            ids.push_back(screen->id());
+        return ids;
+    }
+    Harness harness;
+    ProbeScreen& a;
+    ProbeScreen& b;
+};
+
+TEST(EndProgram, NothingRunsAfterItWhereverItIsCalled) {
+    for (const char* where : {"Load", "MouseDown", "Click", "Timer1"}) {
+        SCOPED_TRACE(where);
+        Harness harness;
+        auto& a = harness.add<ProbeScreen>("a");
+        auto& b = harness.add<ProbeScreen>("b");
+        bool after = false;
+        ProbeScreen::Hook end = [&](ProbeScreen& p) {
+            p.endProgram();
+            after = true;
+            p.playSound("\\ongen\\yes.wav");
+            p.showScreen("b");
+        };
+        std::string_view w = where;
+        if (w == "Load") a.onLoad = end;
+        if (w == "MouseDown") a.mouseDown = end;
+        if (w == "Click") a.click = end;
+        if (w == "Timer1") {
+            // Timer2 falls due at the same instant, after Timer1.
+            a.onLoad = [](ProbeScreen& p) {
+                p.timer("Timer1").setEnabled(true);
+                p.timer("Timer2").setEnabled(true);
+            };
+            a.tick1 = end;
+        }
+        harness.show("a");
+        if (!harness.ended()) harness.click("Image1");
+        harness.advance(1000);
+        EXPECT_TRUE(harness.ended());
+        EXPECT_FALSE(after);
+        EXPECT_EQ(a.seen.back(), w) << "no further handler or tick";
+        EXPECT_TRUE(harness.played().empty());
+        EXPECT_TRUE(b.seen.empty());
+    }
+}
+
+TEST_F(ProbeTest, AScreenShownInsideALoadStepStandsOnceInTheStack) {
+    a.onLoad = [](ProbeScreen& p) { p.showScreen("a"); };
+    harness.show("a");
+    EXPECT_EQ(stack(), (Strings{"a"}));
+    a.closeScreen();
+
+    // Each load step shows the other; the one whose showing began comes to the front last.
+    a.onLoad = [](ProbeScreen& p) { p.showScreen("b"); };
+    b.onLoad = [](ProbeScreen& p) { p.showScreen("a"); };
+    harness.show("a");
+    EXPECT_EQ(stack(), (Strings{"b", "a"}));
+    a.closeScreen();
+    EXPECT_EQ(stack(), (Strings{"b"}));
+}
+
+TEST_F(ProbeTest, ALoadStepThatThrowsLeavesNothingOpen) {
+    bool fail = true;
+    a.onLoad = [&](ProbeScreen& p) {
+        p.timer("Timer1").setEnabled(true);
+        p.playSound("\\ongen\\top.wav");
+        if (fail) throw std::runtime_error("load");
+    };
+    EXPECT_THROW(harness.show("a"), std::runtime_error);
+    EXPECT_FALSE(harness.isOpen("a"));
+    EXPECT_TRUE(stack().empty());
+    EXPECT_EQ(harness.runtime().nextDue(), Runtime::kNever);
+    EXPECT_EQ(harness.audio().events().back().what, "close");
+
+    fail = false;
+    harness.show("a");
+    EXPECT_EQ(a.seen, (Strings{"Load", "Load"})) << "the next showing creates it again and loads it";
+    EXPECT_EQ(harness.front(), "a");
+}
+
+TEST_F(ProbeTest, ATimerThatClosesItsScreenStopsTheOtherTimerDueAtTheSameInstant) {
+    a.onLoad = [](ProbeScreen& p) {
+        p.timer("Timer1").setEnabled(true);
+        p.timer("Timer2").setEnabled(true);
+    };
+    a.tick1 = [](ProbeScreen& p) { p.closeScreen(); };
+    harness.show("a");
+    harness.advance(1000);
+    EXPECT_EQ(a.seen, (Strings{"Load", "Timer1"}));
+}
+
+TEST_F(ProbeTest, APressWhoseMouseDownLeavesTheScreenEndsThere) {
+    struct Case {
+        const char* name;
+        ProbeScreen::Hook mouseDown;
+        Strings seenOnA;
+    };
+    const Case cases[] = {
+        {"closes", [](ProbeScreen& p) { p.closeScreen(); }, {"Load", "MouseDown"}},
+        {"closes and shows itself again",
+         [](ProbeScreen& p) {
+             p.closeScreen();
+             p.showScreen("a");
+         },
+         {"Load", "MouseDown", "Load"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        a.seen.clear();
+        b.seen.clear();
+        harness.show("b");
+        harness.show("a"); // over b, whose Image1 lies at the same place
+        a.mouseDown = c.mouseDown;
+        harness.click("Image1");
+        EXPECT_EQ(a.seen, c.seenOnA);
+        EXPECT_EQ(b.seen, (Strings{"Load"})) << "the release belongs to the press";
+        if (a.isOpen()) a.closeScreen();
+        b.closeScreen();
+    }
+}
+
+TEST_F(ProbeTest, EachButtonKeepsItsOwnPress) {
+    harness.show("a");
+    harness.press("Image1", -1, LeftButton);
+    harness.press("Image1", -1, RightButton);
+    harness.releaseAt(500, 500, RightButton);
+    harness.release("Image1", -1, LeftButton);
+    EXPECT_EQ(a.seen, (Strings{"Load", "MouseDown", "MouseDown", "MouseUp", "MouseUp", "Click"}));
 }
 
 // The player.
@@ -322,12 +470,25 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"/opt/z", "\\abc\\1.jpg ", "/opt/z/abc/1.jpg", "\\abc\\1.jpg"},
                       PathCase{"/opt/z", "\\\\hako\\hosi.jpg", "/opt/z/hako/hosi.jpg", "\\hako\\hosi.jpg"},
                       PathCase{"/", "\\ongen\\top.wav", "/ongen/top.wav", "\\ongen\\top.wav"},
-                      PathCase{"/opt/z", "\\kaiwa\\11.jpg  ", "/opt/z/kaiwa/11.jpg", "\\kaiwa\\11.jpg"}),
+                      PathCase{"/opt/z", "\\kaiwa\\11.jpg  ", "/opt/z/kaiwa/11.jpg", "\\kaiwa\\11.jpg"},
+                      // A backslash in the folder's own name is an ordinary character on this system.
+                      PathCase{"/opt/a\\b", "\\hako\\x.jpg", "/opt/a\\b/hako/x.jpg", "\\hako\\x.jpg"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(PressedPicture, PutsOnBeforeTheExtension) {
     EXPECT_EQ(pressedPicture("\\hako\\start.jpg"), "\\hako\\starton.jpg");
     EXPECT_EQ(pressedPicture("\\title\\3\\12.jpg"), "\\title\\3\\12on.jpg");
+}
+
+TEST(HarnessPaths, FilesAreNamedRelativeToTheInstallFolderEvenAtTheRoot) {
+    for (const char* install : {"/", "/opt/zarnavel"}) {
+        SCOPED_TRACE(install);
+        Harness harness(install);
+        harness.add(testing::registerTestScreens);
+        harness.show("child");
+        EXPECT_EQ(harness.commands().back().file, "\\ongen\\top.wav");
+        EXPECT_EQ(harness.played(), (Strings{"\\ongen\\top.wav"}));
+    }
 }
 
 // Random draws.

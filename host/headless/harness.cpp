@@ -1,5 +1,6 @@
 #include "host/headless/harness.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zarnavel::headless {
@@ -16,9 +17,10 @@ Harness::Harness(std::string install) : install_(std::move(install)) {
 }
 
 std::string Harness::relativeName(const std::string& path) const {
-    std::string prefix = install_ + "/";
-    if (path.rfind(prefix, 0) != 0) return path;
-    std::string rest = path.substr(install_.size());
+    // A root folder keeps its separator.
+    std::string prefix = install_.ends_with('/') ? install_ : install_ + "/";
+    if (!path.starts_with(prefix)) return path;
+    std::string rest = "/" + path.substr(prefix.size());
     for (char& c : rest)
         if (c == '/') c = '\\';
     return rest;
@@ -85,26 +87,27 @@ Rect Harness::rect(const std::string& name, int index) const {
     return control(name, index).rect();
 }
 
-std::pair<int, int> Harness::pointOf(const std::string& name, int index) const {
+std::optional<std::pair<int, int>> Harness::pressPoint(const std::string& name, int index) const {
     Window* window = frontScreen().window();
     const Control& target = control(name, index);
     const Rect& r = target.rect();
     // The centre first, then a grid over the control: the first point where it is the topmost one.
     if (window->controlAt(r.left + r.width / 2, r.top + r.height / 2) == &target)
-        return {r.left + r.width / 2, r.top + r.height / 2};
+        return std::pair{r.left + r.width / 2, r.top + r.height / 2};
     for (int y = r.top; y < r.top + r.height; y += std::max(1, r.height / 16))
         for (int x = r.left; x < r.left + r.width; x += std::max(1, r.width / 16))
-            if (window->controlAt(x, y) == &target) return {x, y};
-    throw std::logic_error("control " + name + " cannot be reached by the mouse");
+            if (window->controlAt(x, y) == &target) return std::pair{x, y};
+    return std::nullopt;
+}
+
+std::pair<int, int> Harness::pointOf(const std::string& name, int index) const {
+    auto point = pressPoint(name, index);
+    if (!point) throw std::logic_error("control " + name + " cannot be reached by the mouse");
+    return *point;
 }
 
 bool Harness::reachable(const std::string& name, int index) const {
-    try {
-        pointOf(name, index);
-        return true;
-    } catch (const std::logic_error&) {
-        return false;
-    }
+    return pressPoint(name, index).has_value();
 }
 
 void Harness::press(const std::string& name, int index, int button) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,7 +66,8 @@ class Harness {
     std::string caption(const std::string& name, int index = -1) const;
     bool visible(const std::string& name, int index = -1) const;
     Rect rect(const std::string& name, int index = -1) const;
-    /// The point where the named control can be pressed, if any part of it is topmost.
+    /// Whether the named control can be pressed: some part of it is topmost. A name the front screen
+    /// lacks is an error, not an answer.
     bool reachable(const std::string& name, int index = -1) const;
 
     // What the players heard.
@@ -91,6 +93,7 @@ class Harness {
 
   private:
     Screen& frontScreen() const;
+    std::optional<std::pair<int, int>> pressPoint(const std::string& name, int index) const;
     std::pair<int, int> pointOf(const std::string& name, int index) const;
     std::string relativeName(const std::string& path) const;
 
