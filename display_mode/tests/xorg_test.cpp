@@ -2,76 +2,28 @@
 // free display with a generated configuration, and stopped when the tests end.
 #include "display_mode/tarvex.h"
 #include "display_mode/tests/display_variable.h"
-#include "display_mode/tests/x_server.h"
+#include "test_support/x_server.h"
+#include "test_support/x_tools.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace zarnavel::tarvex {
 namespace {
 
-using test_support::CommandResult;
 using test_support::DisplayVariable;
-using test_support::XServer;
+using zarnavel::test_support::XrandrView;
+using zarnavel::test_support::XServer;
 using Values = std::array<int32_t, 4>;
 
-// The first mode of the configuration below, in which the server starts.
+// The mode the dummy-driver server starts in.
 constexpr Values startMode{1280, 1024, 32, 60};
-
-// Modelines whose dot clock divides exactly by the totals, so each rate is a whole number of hertz. The
-// first is the mode the server starts in.
-constexpr const char* xorgConf = R"(
-Section "ServerFlags"
-  Option "AutoAddDevices" "false"
-  Option "AutoEnableDevices" "false"
-  Option "DontVTSwitch" "true"
-EndSection
-Section "Monitor"
-  Identifier "Monitor0"
-  HorizSync 1.0 - 1000.0
-  VertRefresh 1.0 - 1000.0
-  Modeline "1280x1024" 100.8 1280 1328 1440 1600 1024 1027 1034 1050 +hsync +vsync
-  Modeline "1024x768" 60.0 1024 1048 1184 1250 768 771 777 800 -hsync -vsync
-  Modeline "1024x768_75" 75.0 1024 1048 1184 1250 768 771 777 800 -hsync -vsync
-  Modeline "800x600" 37.5 800 840 968 1000 600 601 605 625 +hsync +vsync
-  Modeline "640x480" 24.0 640 656 752 800 480 490 492 500 -hsync -vsync
-EndSection
-Section "Device"
-  Identifier "Card0"
-  Driver "dummy"
-  VideoRam 256000
-EndSection
-Section "Screen"
-  Identifier "Screen0"
-  Device "Card0"
-  Monitor "Monitor0"
-  DefaultDepth 24
-  SubSection "Display"
-    Depth 24
-    Modes "1280x1024" "1024x768" "1024x768_75" "800x600" "640x480"
-    Virtual 1920 1440
-  EndSubSection
-EndSection
-Section "ServerLayout"
-  Identifier "Layout0"
-  Screen "Screen0"
-EndSection
-)";
-
-void writeConfiguration(const std::filesystem::path& folder) {
-    std::ofstream(folder / "xorg.conf") << xorgConf;
-    std::filesystem::create_directory(folder / "xorg.conf.d");
-    std::ofstream(folder / "xorg.conf.d" / "00-none.conf") << "# nothing beyond xorg.conf\n";
-}
 
 int32_t get(Values& v) {
     return GetDisplay(&v[0], &v[1], &v[2], &v[3]);
@@ -91,53 +43,10 @@ std::vector<Values> enumerateAll() {
     return modes;
 }
 
-// What xrandr says about the screen and the output in use.
-struct XrandrView {
-    int screenWidth = 0, screenHeight = 0; // "current W x H"
-    std::string currentLine;               // the mode line with the '*'
-    std::vector<Values> modes;             // from --verbose: width, height, 32, rounded vertical clock
-};
-
+// What xrandr says, and that it could say it.
 XrandrView askXrandr(const std::string& display) {
-    XrandrView view;
-    const CommandResult brief =
-        test_support::runCommand("timeout 20 xrandr --display " + display + " --query");
-    EXPECT_TRUE(brief.ok) << brief.output;
-    std::smatch match;
-    if (std::regex_search(brief.output, match, std::regex(R"(current (\d+) x (\d+))"))) {
-        view.screenWidth = std::stoi(match[1]);
-        view.screenHeight = std::stoi(match[2]);
-    }
-    std::istringstream lines(brief.output);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line[0] == ' ' && line.find('*') != std::string::npos) view.currentLine = line;
-    }
-
-    const CommandResult verbose =
-        test_support::runCommand("timeout 20 xrandr --display " + display + " --verbose");
-    EXPECT_TRUE(verbose.ok) << verbose.output;
-    const std::regex outputInUse(R"(^\S+ connected primary)");
-    const std::regex modeLine(R"(^  \S+ \(0x[0-9a-f]+\))");
-    const std::regex horizontal(R"(^\s+h: width\s+(\d+))");
-    const std::regex vertical(R"(^\s+v: height\s+(\d+).*clock\s+([0-9.]+)Hz)");
-    bool inOutput = false;
-    Values mode{};
-    std::istringstream verboseLines(verbose.output);
-    for (std::string line; std::getline(verboseLines, line);) {
-        if (!line.empty() && line[0] != ' ' && line[0] != '\t')
-            inOutput = std::regex_search(line, outputInUse);
-        if (!inOutput) continue;
-        if (std::regex_search(line, modeLine))
-            mode = {};
-        else if (std::regex_search(line, match, horizontal))
-            mode[0] = std::stoi(match[1]);
-        else if (std::regex_search(line, match, vertical)) {
-            mode[1] = std::stoi(match[1]);
-            mode[2] = 32;
-            mode[3] = static_cast<int32_t>(std::lround(std::stod(match[2])));
-            view.modes.push_back(mode);
-        }
-    }
+    XrandrView view = zarnavel::test_support::askXrandr(display);
+    EXPECT_TRUE(view.ok) << view.said;
     return view;
 }
 
@@ -145,16 +54,11 @@ class DummyXorg : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         std::string whyNot;
-        server_ =
-            XServer::start("Xorg",
-                           {"-config", "{dir}/xorg.conf", "-configdir", "{dir}/xorg.conf.d", "-noreset",
-                            "-nolisten", "tcp", "-logfile", "{dir}/xorg.log", "-novtswitch", "-sharevts"},
-                           &writeConfiguration, 30, whyNot)
-                .release();
+        server_ = XServer::dummyXorg(whyNot).release();
         if (!server_)
             whyNotStarted_ = new std::string(whyNot);
         else
-            display_ = new DisplayVariable(server_->displayName().c_str());
+            display_ = new DisplayVariable(server_->name().c_str());
     }
 
     static void TearDownTestSuite() {
@@ -178,7 +82,7 @@ class DummyXorg : public ::testing::Test {
         if (server_) set(startMode);
     }
 
-    const std::string& display() const { return server_->displayName(); }
+    const std::string& display() const { return server_->name(); }
 
     static inline XServer* server_ = nullptr;
     static inline DisplayVariable* display_ = nullptr;

@@ -1,5 +1,5 @@
-// Child processes for the end-to-end tests: started with their own environment, waited for with a deadline,
-// and always stopped, also when a test fails half-way.
+// Child processes for the tests: started with their own environment, waited for with a deadline, and always
+// stopped, also when a test fails half-way.
 #pragma once
 
 #include <chrono>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace zarnavel::e2e {
+namespace zarnavel::test_support {
 
 using std::chrono::milliseconds;
 
@@ -17,9 +17,10 @@ struct Launch {
     std::vector<std::string> argv;
     /// Variables to set (a value) or to remove (nothing), over the test's own environment.
     std::vector<std::pair<std::string, std::optional<std::string>>> env;
-    /// Where standard output and standard error go; empty for nowhere.
+    /// Where standard output and standard error go (both into one file when they name the same one);
+    /// empty for nowhere.
     std::string outFile, errFile;
-    /// A descriptor the child keeps open, for programs that report on one (Xvfb -displayfd).
+    /// A descriptor the child keeps open, for programs that report on one (-displayfd).
     int keepFd = -1;
 };
 
@@ -34,8 +35,8 @@ class Child {
 
     /// The exit status (128 + the signal for a killed process), or nothing if it still runs after `timeout`.
     std::optional<int> wait(milliseconds timeout);
-    /// TERM, then KILL if it lingers.
-    void stop();
+    /// TERM, then KILL if it lingers for longer than `grace`.
+    void stop(milliseconds grace = milliseconds(3000));
     int pid() const { return pid_; }
 
   private:
@@ -57,4 +58,7 @@ Outcome runToEnd(Launch launch, milliseconds timeout);
 /// The whole content of a file, or empty.
 std::string readFile(const std::string& path);
 
-} // namespace zarnavel::e2e
+/// A fresh folder in the temporary folder, named from `stem`; empty when it cannot be made.
+std::string makeTemporaryFolder(const std::string& stem);
+
+} // namespace zarnavel::test_support

@@ -1,4 +1,4 @@
-#include "app/tests/process.h"
+#include "test_support/process.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -15,7 +15,7 @@
 
 extern char** environ;
 
-namespace zarnavel::e2e {
+namespace zarnavel::test_support {
 
 namespace {
 
@@ -58,6 +58,7 @@ std::unique_ptr<Child> Child::start(const Launch& launch) {
     std::vector<std::string> words = launch.argv;
     std::vector<std::string> envWords = environmentFor(launch);
     std::vector<char*> argv = pointers(words), envp = pointers(envWords);
+    const std::string cannotRun = "cannot run " + (words.empty() ? std::string() : words[0]) + "\n";
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid < 0) return nullptr;
@@ -68,9 +69,14 @@ std::unique_ptr<Child> Child::start(const Launch& launch) {
         int input = open("/dev/null", O_RDONLY);
         if (input >= 0) dup2(input, STDIN_FILENO);
         redirect(launch.outFile, STDOUT_FILENO);
-        redirect(launch.errFile, STDERR_FILENO);
+        // Two opens of one file would write over each other.
+        if (!launch.errFile.empty() && launch.errFile == launch.outFile)
+            dup2(STDOUT_FILENO, STDERR_FILENO);
+        else
+            redirect(launch.errFile, STDERR_FILENO);
         if (launch.keepFd >= 0) fcntl(launch.keepFd, F_SETFD, 0);
-        execvpe(argv[0], argv.data(), envp.data());
+        if (!words.empty()) execvpe(argv[0], argv.data(), envp.data());
+        if (write(STDERR_FILENO, cannotRun.data(), cannotRun.size()) < 0) _exit(126);
         _exit(127);
     }
     return std::unique_ptr<Child>(new Child(pid));
@@ -101,10 +107,10 @@ std::optional<int> Child::wait(milliseconds timeout) {
     return status_;
 }
 
-void Child::stop() {
+void Child::stop(milliseconds grace) {
     if (reap(false)) return;
     kill(pid_, SIGTERM);
-    if (wait(milliseconds(3000))) return;
+    if (wait(grace)) return;
     kill(pid_, SIGKILL);
     reap(true);
 }
@@ -116,11 +122,15 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
+std::string makeTemporaryFolder(const std::string& stem) {
+    std::string folder = (std::filesystem::temp_directory_path() / (stem + "-XXXXXX")).string();
+    return mkdtemp(folder.data()) ? folder : std::string();
+}
+
 Outcome runToEnd(Launch launch, milliseconds timeout) {
-    namespace fs = std::filesystem;
-    std::string folder = (fs::temp_directory_path() / "zarnavel-run-XXXXXX").string();
     Outcome outcome;
-    if (!mkdtemp(folder.data())) return outcome;
+    const std::string folder = makeTemporaryFolder("zarnavel-run");
+    if (folder.empty()) return outcome;
     launch.outFile = folder + "/out";
     launch.errFile = folder + "/err";
     if (auto child = Child::start(launch)) {
@@ -129,8 +139,8 @@ Outcome runToEnd(Launch launch, milliseconds timeout) {
     }
     outcome.out = readFile(launch.outFile);
     outcome.err = readFile(launch.errFile);
-    fs::remove_all(folder);
+    std::filesystem::remove_all(folder);
     return outcome;
 }
 
-} // namespace zarnavel::e2e
+} // namespace zarnavel::test_support

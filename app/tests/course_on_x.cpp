@@ -1,0 +1,84 @@
+#include "app/tests/course_on_x.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace zarnavel::e2e {
+
+using test_support::click;
+using test_support::makeTemporaryFolder;
+using test_support::screenshot;
+
+bool showsTopBar(const Screenshot& shot) {
+    return shot.count(8, 8, 1001, 33, 0xFFC0FF, 2) == 1001 * 33;
+}
+
+void CourseOnX::TearDown() {
+    // The program first: it may still talk to the server.
+    program.reset();
+    server.reset();
+    if (!folder.empty()) std::filesystem::remove_all(folder);
+}
+
+bool CourseOnX::startServer(std::unique_ptr<XServer> (*start)(std::string&), std::string& whyNot) {
+    folder = makeTemporaryFolder("zarnavel-e2e");
+    if (folder.empty()) {
+        whyNot = "cannot make a temporary folder";
+        return false;
+    }
+    server = start(whyNot);
+    return server != nullptr;
+}
+
+bool CourseOnX::startProgram() {
+    // Its sound goes to a file; its sanitizers stay quiet about the libraries' leaks.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    program = Child::start({.argv = {kProgram},
+                            .env = {{"DISPLAY", display()},
+                                    {"WAYLAND_DISPLAY", std::nullopt},
+                                    {"SDL_VIDEODRIVER", "x11"},
+                                    {"SDL_AUDIODRIVER", "disk"},
+                                    {"SDL_DISKAUDIOFILE", folder + "/sound.raw"},
+                                    {"ASAN_OPTIONS", asan ? asan : "detect_leaks=0"}},
+                            .outFile = folder + "/out",
+                            .errFile = folder + "/err"});
+    return program != nullptr;
+}
+
+std::string CourseOnX::said() const {
+    return readFile(folder + "/err");
+}
+
+std::optional<Screenshot> CourseOnX::waitFor(const std::function<bool(const Screenshot&)>& seen,
+                                             milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (Clock::now() < deadline) {
+        if (program && program->wait(milliseconds(0))) return std::nullopt;
+        if (auto shot = screenshot(display()); shot && seen(*shot)) return shot;
+        std::this_thread::sleep_for(milliseconds(100));
+    }
+    return std::nullopt;
+}
+
+bool CourseOnX::clickIn(int left, int top, int width, int height) {
+    return click(display(), left + width / 2, top + height / 2);
+}
+
+bool CourseOnX::clickQuit() {
+    const bool clicked = clickIn(712, 648, 129, 49); // Image14
+    quitClicked = Clock::now();
+    return clicked;
+}
+
+void CourseOnX::expectTheEndAfterQuit() {
+    ASSERT_TRUE(program);
+    auto status = program->wait(milliseconds(30'000));
+    ASSERT_TRUE(status) << "the program did not end after its quit button";
+    EXPECT_EQ(*status, 0) << said();
+    const auto goodbye = Clock::now() - quitClicked;
+    EXPECT_GE(goodbye, milliseconds(3'500)) << "the goodbye runs about 4 s before the end";
+    EXPECT_LE(goodbye, milliseconds(10'000)) << "the goodbye runs about 4 s before the end";
+}
+
+} // namespace zarnavel::e2e

@@ -1,0 +1,79 @@
+// The real program on an X server that the test starts: the program's output and sound go to a temporary
+// folder, and the program and the server are stopped when the test ends, passed or failed.
+#pragma once
+
+#include "test_support/process.h"
+#include "test_support/screenshot.h"
+#include "test_support/x_server.h"
+#include "test_support/x_tools.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zarnavel::e2e {
+
+using test_support::Child;
+using test_support::milliseconds;
+using test_support::Outcome;
+using test_support::readFile;
+using test_support::runToEnd;
+using test_support::Screenshot;
+using test_support::XrandrView;
+using test_support::XServer;
+using Clock = std::chrono::steady_clock;
+
+inline constexpr const char* kProgram = ZARNAVEL_PROGRAM;
+
+/// The start-up screen's top bar, Picture1: &H00FFC0FF at (8, 8), 1001 by 33.
+bool showsTopBar(const Screenshot& shot);
+
+class CourseOnX : public ::testing::Test {
+  protected:
+    void TearDown() override;
+    /// Makes the folder, then gives the server from `start`; false with the reason when there is none.
+    bool startServer(std::unique_ptr<XServer> (*start)(std::string&), std::string& whyNot);
+    /// Starts the program on the server's display; false when it cannot be started.
+    bool startProgram();
+    /// What the program wrote to standard error.
+    std::string said() const;
+    /// Screenshots until `seen` holds of one; nothing when `timeout` passes first or the program ends.
+    std::optional<Screenshot> waitFor(const std::function<bool(const Screenshot&)>& seen,
+                                      milliseconds timeout);
+    /// Clicks the middle of a rectangle.
+    bool clickIn(int left, int top, int width, int height);
+    /// Clicks the start-up screen's おわる and notes when.
+    bool clickQuit();
+    /// The program ends with status 0, about 4 s after its quit button: the goodbye runs first.
+    void expectTheEndAfterQuit();
+    const std::string& display() const { return server->name(); }
+
+    std::unique_ptr<XServer> server;
+    std::string folder;
+    std::unique_ptr<Child> program;
+    Clock::time_point quitClicked;
+};
+
+/// On Xvfb, which the test needs: without it the test fails.
+class OnXTest : public CourseOnX {
+  protected:
+    void SetUp() override {
+        std::string whyNot;
+        ASSERT_TRUE(startServer(&XServer::xvfb, whyNot)) << whyNot;
+    }
+};
+
+/// On Xorg with the dummy video driver, whose mode can be switched; skipped where Xorg cannot run.
+class OnDummyXorgTest : public CourseOnX {
+  protected:
+    void SetUp() override {
+        std::string whyNot;
+        if (!startServer(&XServer::dummyXorg, whyNot))
+            GTEST_SKIP() << "Xorg with the dummy video driver could not be started: " << whyNot;
+    }
+};
+
+} // namespace zarnavel::e2e

@@ -1,0 +1,90 @@
+#include "test_support/x_tools.h"
+
+#include "test_support/process.h"
+
+#include <cmath>
+#include <regex>
+#include <sstream>
+
+namespace zarnavel::test_support {
+
+namespace {
+
+constexpr milliseconds kToolTime{20'000};
+
+Outcome xrandr(const std::string& display, const std::string& what) {
+    return runToEnd({.argv = {"xrandr", "--display", display, what}}, kToolTime);
+}
+
+} // namespace
+
+bool click(const std::string& display, int x, int y) {
+    // A synced move waits for the pointer to leave where it is, forever if that is the target already: so it
+    // starts from a pixel beside the target.
+    const std::string beside = std::to_string(x > 0 ? x - 1 : x + 1);
+    const std::string toX = std::to_string(x), toY = std::to_string(y);
+    Outcome run = runToEnd(
+        {.argv = {"xdotool", "mousemove", beside, toY, "mousemove", "--sync", toX, toY, "click", "1"},
+         .env = {{"DISPLAY", display}}},
+        kToolTime);
+    return run.status == 0;
+}
+
+bool XrandrView::inUse(std::string_view name, std::string_view rate) const {
+    std::string hertz;
+    for (char c : rate)
+        hertz += c == '.' ? std::string(R"(\.)") : std::string(1, c);
+    return std::regex_search(currentLine,
+                             std::regex(R"(^\s+)" + std::string(name) + R"(\s.*)" + hertz + R"(\*)"));
+}
+
+bool useMode(const std::string& display, const std::string& output, const std::string& mode) {
+    return runToEnd({.argv = {"xrandr", "--display", display, "--output", output, "--mode", mode}}, kToolTime)
+               .status == 0;
+}
+
+XrandrView askXrandr(const std::string& display) {
+    XrandrView view;
+    const Outcome brief = xrandr(display, "--query");
+    const Outcome verbose = xrandr(display, "--verbose");
+    view.ok = brief.status == 0 && verbose.status == 0;
+    view.said = brief.out + brief.err + verbose.err;
+
+    std::smatch match;
+    if (std::regex_search(brief.out, match, std::regex(R"(current (\d+) x (\d+))"))) {
+        view.screenWidth = std::stoi(match[1]);
+        view.screenHeight = std::stoi(match[2]);
+    }
+    if (std::regex_search(brief.out, match, std::regex(R"((?:^|\n)(\S+) connected primary)")))
+        view.output = match[1];
+    std::istringstream lines(brief.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] == ' ' && line.find('*') != std::string::npos) view.currentLine = line;
+    }
+
+    const std::regex outputInUse(R"(^\S+ connected primary)");
+    const std::regex modeLine(R"(^  \S+ \(0x[0-9a-f]+\))");
+    const std::regex horizontal(R"(^\s+h: width\s+(\d+))");
+    const std::regex vertical(R"(^\s+v: height\s+(\d+).*clock\s+([0-9.]+)Hz)");
+    bool inOutput = false;
+    ModeValues mode{};
+    std::istringstream verboseLines(verbose.out);
+    for (std::string line; std::getline(verboseLines, line);) {
+        if (!line.empty() && line[0] != ' ' && line[0] != '\t')
+            inOutput = std::regex_search(line, outputInUse);
+        if (!inOutput) continue;
+        if (std::regex_search(line, modeLine))
+            mode = {};
+        else if (std::regex_search(line, match, horizontal))
+            mode[0] = std::stoi(match[1]);
+        else if (std::regex_search(line, match, vertical)) {
+            mode[1] = std::stoi(match[1]);
+            mode[2] = 32;
+            mode[3] = static_cast<int32_t>(std::lround(std::stod(match[2])));
+            view.modes.push_back(mode);
+        }
+    }
+    return view;
+}
+
+} // namespace zarnavel::test_support
