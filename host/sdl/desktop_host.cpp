@@ -41,6 +41,9 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const HostOptions& options) {
         failed("cannot open the course's window");
         return nullptr;
     }
+    // SDL starts taking text by default; nothing is typed here, and a key would open the input method's box
+    // over the course.
+    SDL_StopTextInput();
     Uint32 flags = SDL_WINDOW_HIDDEN;
     int place = 0;
     if (options.windowed) {
