@@ -45,17 +45,8 @@ constexpr Kind kinds[] = {
 
 constexpr std::string_view pressedPrefix = "pressed|";
 
-} // namespace
-
-Bitmap render(std::string_view key, int width, int height) {
-    width = std::clamp(width, 1, 8192);
-    height = std::clamp(height, 1, 8192);
+Bitmap renderPlain(std::string_view key, int width, int height) {
     Canvas canvas(width, height);
-    if (key.starts_with(pressedPrefix)) {
-        Bitmap plain = render(key.substr(pressedPrefix.size()), width, height);
-        paintPressed(canvas.cr(), plain, width, height);
-        return canvas.toBitmap();
-    }
     KeyFields fields(key);
     auto kind = std::find_if(std::begin(kinds), std::end(kinds),
                              [&](const Kind& k) { return k.name == fields.kind(); });
@@ -64,6 +55,26 @@ Bitmap render(std::string_view key, int width, int height) {
     painter(canvas.cr(), fields, width, height);
     cairo_restore(canvas.cr());
     return canvas.toBitmap();
+}
+
+} // namespace
+
+Bitmap render(std::string_view key, int width, int height) {
+    width = std::clamp(width, 1, 8192);
+    height = std::clamp(height, 1, 8192);
+    // Pressed from the inside out: however many prefixes a key has, it needs no deeper stack.
+    size_t presses = 0;
+    while (key.starts_with(pressedPrefix)) {
+        key.remove_prefix(pressedPrefix.size());
+        ++presses;
+    }
+    Bitmap picture = renderPlain(key, width, height);
+    for (; presses > 0; --presses) {
+        Canvas canvas(width, height);
+        paintPressed(canvas.cr(), picture, width, height);
+        picture = canvas.toBitmap();
+    }
+    return picture;
 }
 
 } // namespace art

@@ -113,7 +113,8 @@ struct Fitted {
 Fitted fit(const Lettering& l, Box box) {
     TextEngine& engine = TextEngine::forThisThread();
     double extra = (l.outline ? 2 * l.outlineWidth : 0.0) + l.shadowOffset;
-    double pixels = l.pixels > 0 ? l.pixels : box.h;
+    // No picture is taller than 8192 pixels; a larger wish (or an infinite one) only makes the fonts fail.
+    double pixels = l.pixels > 0 ? std::min(l.pixels, 8192.0) : box.h;
     for (int attempt = 0;; ++attempt) {
         PangoLayout* layout = engine.layout(l.text, l.font, pixels, l.bold);
         double pad = pixels * extra;

@@ -218,6 +218,7 @@ class XrandrSource final : public ModeSource {
     bool switchCrtc(const XRRCrtcInfo& crtc, const XRRModeInfo& mode) {
         const auto wanted = screenSizeFor(crtc, mode);
         if (!wanted) return false;
+        ErrorTrap::settled(display_); // an error of a lookup before the switch is no failure of the switch
         const Size present{DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)};
         const Size grown{std::max(present.width, wanted->width), std::max(present.height, wanted->height)};
         if (grown != present && !resizeScreen(grown)) return false;

@@ -99,6 +99,22 @@ TEST(Render, UnknownKindsDrawThePlaceholderAndMalformedFieldsDrawSomething) {
     EXPECT_EQ(render("close", 0, -3).width, 1);
 }
 
+TEST(Render, ManyPressedPrefixesNeedNoDeepStack) {
+    std::string key;
+    for (int i = 0; i < 50000; ++i)
+        key += "pressed|";
+    Bitmap b = render(key + "close", 4, 4);
+    EXPECT_EQ(b.pixels.size(), 16u);
+}
+
+TEST(Render, CaptionSizesBeyondAnyPictureStillDrawTheTextFitted) {
+    const int fitted = inkExtent(render(caption("Hello"), 200, 60)).count;
+    for (std::string points : {"inf", "1e30", "1e6"}) {
+        std::string key = "caption|Hello|000000|ffffff|" + points;
+        EXPECT_GT(inkExtent(render(key, 200, 60)).count, fitted / 2) << key;
+    }
+}
+
 TEST(Render, EmojiDrawsInColour) {
     Bitmap apple = render(thing("🍎", ""), 120, 120);
     int red = 0;

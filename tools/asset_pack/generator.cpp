@@ -5,6 +5,7 @@
 #include "tools/asset_pack/speech_farm.h"
 #include "tools/asset_pack/stamps.h"
 #include "tools/asset_pack/synth.h"
+#include "tools/asset_pack/whole_file.h"
 
 #include <atomic>
 #include <chrono>
@@ -27,9 +28,10 @@ struct Job {
 
 bool makeLocal(const Job& job) {
     const Entry& e = *job.entry;
-    bool ok = e.kind == EntryKind::Picture
-                  ? art::saveJpeg(art::render(e.artKey, e.width, e.height), job.target)
-                  : writeWav(synthesise(e.synth), job.target);
+    bool ok = writeWhole(job.target, [&](const std::string& path) {
+        return e.kind == EntryKind::Picture ? art::saveJpeg(art::render(e.artKey, e.width, e.height), path)
+                                            : writeWav(synthesise(e.synth), path);
+    });
     if (!ok) std::fprintf(stderr, "zarnavel-assets: cannot write %s\n", job.target.c_str());
     return ok;
 }

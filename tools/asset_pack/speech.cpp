@@ -1,5 +1,7 @@
 #include "tools/asset_pack/speech.h"
 
+#include <algorithm>
+#include <cmath>
 #include <espeak-ng/speak_lib.h>
 #include <flite/flite.h>
 #include <string>
@@ -15,6 +17,13 @@ void pad(Audio& audio, double seconds) {
     auto n = static_cast<size_t>(audio.rate * seconds);
     audio.samples.insert(audio.samples.begin(), n, 0.0f);
     audio.samples.insert(audio.samples.end(), n, 0.0f);
+}
+
+// An engine that cannot say a text gives a moment of near silence; normalised, it would be a loud hiss.
+bool saidNothing(const Audio& audio) {
+    constexpr float quietest = 0.01f; // about -40 dBFS; speech peaks far above it
+    return std::none_of(audio.samples.begin(), audio.samples.end(),
+                        [](float s) { return std::abs(s) >= quietest; });
 }
 
 int collect(short* wav, int count, espeak_EVENT* events) {
@@ -42,21 +51,30 @@ Audio EnglishVoice::speak(std::string_view text) {
     for (int i = 0; i < wave->num_samples * wave->num_channels; i += wave->num_channels)
         audio.samples.push_back(wave->samples[i] / 32768.0f);
     delete_wave(wave);
+    if (saidNothing(audio)) return Audio{};
     pad(audio, 0.05);
     normalise(audio);
     return audio;
 }
 
-JapaneseVoice::JapaneseVoice() {
-    rate_ = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-    if (rate_ <= 0) return;
-    espeak_SetSynthCallback(collect);
-    if (espeak_SetVoiceByName("ja") != EE_OK) rate_ = 0;
-    espeak_SetParameter(espeakRATE, 150, 0);
+namespace {
+
+// Once stopped, espeak-ng cannot be started again in the same process (its next synthesis never ends), so
+// it starts with the first Japanese voice and runs until the process ends. Its sample rate, 0 if it failed.
+int startEspeak() {
+    static const int rate = [] {
+        int started = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        if (started <= 0) return 0;
+        espeak_SetSynthCallback(collect);
+        return espeak_SetVoiceByName("ja") == EE_OK ? started : 0;
+    }();
+    return rate;
 }
 
-JapaneseVoice::~JapaneseVoice() {
-    if (rate_ > 0) espeak_Terminate();
+} // namespace
+
+JapaneseVoice::JapaneseVoice() : rate_(startEspeak()) {
+    if (rate_ > 0) espeak_SetParameter(espeakRATE, 150, 0);
 }
 
 Audio JapaneseVoice::speak(std::string_view text) {
@@ -68,6 +86,7 @@ Audio JapaneseVoice::speak(std::string_view text) {
         espeak_Synth(copy.c_str(), copy.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &audio);
     if (result != EE_OK) return Audio{};
     espeak_Synchronize();
+    if (saidNothing(audio)) return Audio{};
     pad(audio, 0.05);
     normalise(audio);
     return audio;

@@ -14,7 +14,7 @@ namespace assets {
 class EnglishVoice {
   public:
     EnglishVoice();
-    /// The text spoken, normalised below full scale; empty audio when the engine fails.
+    /// The text spoken, normalised below full scale; empty audio when the engine fails or says nothing.
     Audio speak(std::string_view text);
 
   private:
@@ -24,7 +24,6 @@ class EnglishVoice {
 class JapaneseVoice {
   public:
     JapaneseVoice();
-    ~JapaneseVoice();
     JapaneseVoice(const JapaneseVoice&) = delete;
     JapaneseVoice& operator=(const JapaneseVoice&) = delete;
     Audio speak(std::string_view text);

@@ -1,10 +1,13 @@
 #include "tools/asset_pack/speech_farm.h"
 
 #include "tools/asset_pack/speech.h"
+#include "tools/asset_pack/whole_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,23 +36,46 @@ bool speak(Voices& voices, const SpeechJob& job) {
         std::fprintf(stderr, "zarnavel-assets: no speech for %s\n", job.entry->relPath.c_str());
         return false;
     }
-    if (!writeWav(audio, job.target.string())) {
+    if (!writeWhole(job.target, [&](const std::string& path) { return writeWav(audio, path); })) {
         std::fprintf(stderr, "zarnavel-assets: cannot write %s\n", job.target.c_str());
         return false;
     }
     return true;
 }
 
+// Ends with 0 when it got through its share, 1 when it had to stop early.
 [[noreturn]] void runWorker(const std::vector<SpeechJob>& jobs, unsigned first, unsigned step, int report) {
-    Voices voices;
-    for (size_t i = first; i < jobs.size(); i += step) {
-        if (!speak(voices, jobs[i])) continue;
-        auto index = static_cast<uint32_t>(i);
-        if (write(report, &index, sizeof index) != sizeof index) break;
+    int status = 0;
+    // An exception must not carry the child on into the parent's code.
+    try {
+        Voices voices;
+        for (size_t i = first; i < jobs.size() && status == 0; i += step) {
+            if (!speak(voices, jobs[i])) continue;
+            auto index = static_cast<uint32_t>(i);
+            if (write(report, &index, sizeof index) != sizeof index) status = 1;
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "zarnavel-assets: speech worker: %s\n", error.what());
+        status = 1;
+    } catch (...) {
+        status = 1;
     }
     close(report);
     // Leave without the parent's exit handlers and buffers: they belong to the parent.
-    _exit(0);
+    _exit(status);
+}
+
+// Says how a worker ended when it did not get through its share.
+void reportEnd(pid_t child, int status) {
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+    if (WIFSIGNALED(status))
+        std::fprintf(stderr,
+                     "zarnavel-assets: speech worker %d was killed by signal %d; its unfinished "
+                     "recordings are not made\n",
+                     static_cast<int>(child), WTERMSIG(status));
+    else
+        std::fprintf(stderr, "zarnavel-assets: speech worker %d stopped early (exit status %d)\n",
+                     static_cast<int>(child), WIFEXITED(status) ? WEXITSTATUS(status) : -1);
 }
 
 } // namespace
@@ -67,19 +93,24 @@ SpeechFarm::SpeechFarm(std::vector<SpeechJob> jobs, unsigned workers)
                 close(pipeEnds[0]);
                 runWorker(jobs_, w, count, pipeEnds[1]);
             }
-            if (child < 0) break;
+            if (child < 0) {
+                std::perror("zarnavel-assets: cannot start a speech worker");
+                break;
+            }
             children_.push_back(child);
         }
         close(pipeEnds[1]);
         reports_ = pipeEnds[0];
     }
-    if (children_.empty()) {
-        // No worker could start: speak everything here, one after another.
+    const auto started = static_cast<unsigned>(children_.size());
+    if (started < count) {
+        // The shares of the workers that could not start are spoken here, one after another, before the
+        // reader starts: done_ has one writer at a time.
         Voices voices;
         for (size_t i = 0; i < jobs_.size(); ++i)
-            done_[i] = speak(voices, jobs_[i]);
-        return;
+            if (i % count >= started) done_[i] = speak(voices, jobs_[i]);
     }
+    if (children_.empty()) return;
     reader_ = std::thread([this] {
         uint32_t index;
         while (read(reports_, &index, sizeof index) == sizeof index)
@@ -88,13 +119,17 @@ SpeechFarm::SpeechFarm(std::vector<SpeechJob> jobs, unsigned workers)
 }
 
 SpeechFarm::~SpeechFarm() {
-    if (!children_.empty() || reader_.joinable()) finish();
+    finish();
 }
 
 std::vector<bool> SpeechFarm::finish() {
     for (int child : children_) {
         int status = 0;
-        waitpid(child, &status, 0);
+        pid_t ended = 0;
+        do
+            ended = waitpid(child, &status, 0);
+        while (ended < 0 && errno == EINTR);
+        if (ended == child) reportEnd(child, status);
     }
     children_.clear();
     if (reader_.joinable()) reader_.join();

@@ -1,11 +1,21 @@
 #include "art/jpeg.h"
+#include "art/keys.h"
+#include "art/render.h"
 #include "tools/asset_pack/generator.h"
 #include "tools/asset_pack/shared_assets.h"
+#include "tools/asset_pack/speech_farm.h"
+#include "tools/asset_pack/stamps.h"
 
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sndfile.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace assets {
@@ -46,6 +56,20 @@ WavInfo readWav(const fs::path& path) {
         info.peak = std::max(info.peak, std::abs(s));
     sf_close(file);
     return info;
+}
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The children that this thread has forked and not yet reaped.
+std::vector<pid_t> childrenOfThisThread() {
+    std::ifstream in("/proc/self/task/" + std::to_string(gettid()) + "/children");
+    std::vector<pid_t> children;
+    for (pid_t child = 0; in >> child;)
+        children.push_back(child);
+    return children;
 }
 
 class Pack : public ::testing::Test {
@@ -103,6 +127,90 @@ TEST_F(Pack, OnlyChangedEntriesAreMadeAgain) {
     EXPECT_EQ(r.removed, int(first.entries().size()) - 1 - 4) << "every file the catalogue dropped";
     EXPECT_FALSE(fs::exists(dir / "ongen" / "yes.wav"));
     EXPECT_EQ(art::loadJpeg((dir / "hako" / "tojiru.jpg").string())->width, 61);
+}
+
+TEST_F(Pack, AFileAppearsUnderItsNameOnlyWhole) {
+    const std::string key = art::caption("A");
+    Catalogue c;
+    c.picture("\\big\\a.jpg", key, 2048, 2048);
+    const fs::path target = dir / "big" / "a.jpg";
+    fs::create_directories(dir);
+
+    // A run killed the moment the file shows up.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            makePack(c, dir, 1);
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    bool ended = false;
+    while (!fs::exists(target) && !ended) {
+        ended = waitpid(child, nullptr, WNOHANG) == child;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    if (!ended) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    ASSERT_TRUE(art::saveJpeg(art::render(key, 2048, 2048), (dir / "whole.jpg").string()));
+    const std::string made = bytesOf(target), whole = bytesOf(dir / "whole.jpg");
+    EXPECT_TRUE(made == whole) << made.size() << " bytes under the name, " << whole.size() << " when whole";
+
+    // The next run makes the file again if the killed one left no stamp, and leaves nothing temporary.
+    fs::remove(dir / "whole.jpg");
+    PackReport next = makePack(c, dir, 1);
+    EXPECT_EQ(next.failed, 0);
+    EXPECT_EQ(next.made + next.kept, 1);
+    for (const auto& file : fs::recursive_directory_iterator(dir))
+        EXPECT_NE(file.path().extension(), ".part") << file.path();
+}
+
+TEST_F(Pack, ARecordingThatSaysNothingFailsAndLeavesNoFile) {
+    Catalogue c;
+    c.english("\\test\\dots.wav", "...");
+    c.japanese("\\test\\maru.wav", "。");
+    c.english("\\test\\apple.wav", "apple");
+    testing::internal::CaptureStderr();
+    PackReport r = makePack(c, dir);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.failed, 2);
+    EXPECT_EQ(r.made, 1);
+    EXPECT_NE(said.find("\\test\\dots.wav"), std::string::npos) << said;
+    EXPECT_NE(said.find("\\test\\maru.wav"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(dir / "test" / "dots.wav"));
+    EXPECT_FALSE(fs::exists(dir / "test" / "maru.wav"));
+    const Stamps stamps = readStamps(dir / stampFileName);
+    EXPECT_EQ(stamps.count("test/dots.wav"), 0u);
+    EXPECT_EQ(stamps.count("test/apple.wav"), 1u);
+}
+
+TEST_F(Pack, ASpeechWorkerThatDiesIsReportedAndItsRecordingsFail) {
+    Catalogue c;
+    for (int i = 0; i < 40; ++i)
+        c.english("\\test\\" + std::to_string(i) + ".wav", "Sentence number " + std::to_string(i) + ".");
+    std::vector<SpeechJob> jobs;
+    for (const Entry& e : c.entries())
+        jobs.push_back({&e, dir / e.outputPath()});
+    fs::create_directories(dir / "test");
+
+    testing::internal::CaptureStderr();
+    SpeechFarm farm(jobs, 2);
+    const std::vector<pid_t> workers = childrenOfThisThread();
+    ASSERT_EQ(workers.size(), 2u);
+    for (pid_t worker : workers)
+        kill(worker, SIGKILL);
+    const std::vector<bool> done = farm.finish();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_LT(std::count(done.begin(), done.end(), true), 40);
+    for (pid_t worker : workers)
+        EXPECT_NE(said.find("speech worker " + std::to_string(worker) + " was killed by signal 9"),
+                  std::string::npos)
+            << said;
+    EXPECT_TRUE(childrenOfThisThread().empty()) << "every worker is reaped";
 }
 
 } // namespace

@@ -77,6 +77,22 @@ TEST(Speech, EnglishAndJapaneseAreSpokenBelowFullScale) {
     EXPECT_LT(peak(hello), 0.95f);
 }
 
+TEST(Speech, AJapaneseVoiceCanBeMadeAgainInTheSameProcess) {
+    for (int round = 0; round < 2; ++round) {
+        JapaneseVoice japanese;
+        EXPECT_GT(seconds(japanese.speak("はい")), 0.2) << "round " << round;
+    }
+}
+
+TEST(Speech, TextThatCannotBeSaidGivesNoRecording) {
+    EnglishVoice english;
+    JapaneseVoice japanese;
+    for (const char* text : {"", " ", "...", "。"}) {
+        EXPECT_TRUE(english.speak(text).samples.empty()) << '"' << text << '"';
+        EXPECT_TRUE(japanese.speak(text).samples.empty()) << '"' << text << '"';
+    }
+}
+
 TEST(Audio, NormaliseKeepsSilenceSilent) {
     Audio quiet{22050, std::vector<float>(100, 0.0f)};
     normalise(quiet);
