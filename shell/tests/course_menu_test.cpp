@@ -4,6 +4,7 @@
 #include "host/headless/harness.h"
 #include "shell/course_menus.h"
 #include "shell/lesson_parents.h"
+#include "shell/tests/voices.h"
 #include "shell/title_register.h"
 #include "shell/title_screen.h"
 
@@ -31,14 +32,6 @@ void registerLessonStandIns(Runtime& runtime) {
     for (const MenuTable& menu : courseMenus())
         for (const LessonButtonRow& lesson : menu.lessons)
             runtime.add(std::make_unique<LessonStandIn>(std::string(lesson.opens)));
-}
-
-// What the voices did, by file name: "play top.wav", "close title.wav".
-Strings voices(Harness& h) {
-    Strings out;
-    for (const headless::VoiceEvent& e : h.audio().events())
-        if (e.what != "open") out.push_back(e.what + " " + e.path.substr(e.path.rfind('/') + 1));
-    return out;
 }
 
 const Window& windowOf(Harness& h, std::string_view id) {

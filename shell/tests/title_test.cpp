@@ -2,6 +2,7 @@
 #include "art/keys.h"
 #include "host/headless/harness.h"
 #include "shell/course_menus.h"
+#include "shell/tests/voices.h"
 #include "shell/title_assets.h"
 #include "shell/title_register.h"
 #include "shell/title_screen.h"
@@ -34,14 +35,6 @@ class ManualStandIn : public Screen {
     ScreenDesign design() const override { return {.controls = {Image("Image1", 944, 8, 65, 65).hand()}}; }
     void load() override { playEntrySound("\\ongen\\title.wav", "play"); }
 };
-
-// What the voices did, by file name: "play title.wav", "close title.wav".
-Strings voices(Harness& h) {
-    Strings out;
-    for (const headless::VoiceEvent& e : h.audio().events())
-        if (e.what != "open") out.push_back(e.what + " " + e.path.substr(e.path.rfind('/') + 1));
-    return out;
-}
 
 class TitleTest : public ::testing::Test {
   protected:
