@@ -11,7 +11,6 @@ Control::Control(Window& window, const ControlDesign& design)
 }
 
 void Control::changed() {
-    ++revision_;
     window_.touch();
 }
 

@@ -41,8 +41,6 @@ class Control {
     Color backColor() const { return backColor_; }
     bool opaque() const { return design_.opaque; }
     Align align() const { return design_.align; }
-    /// Changes whenever anything this control draws changes, so a host can keep a layout until then.
-    uint64_t revision() const { return revision_; }
 
     void setVisible(bool visible);
     /// Moves to a new left and top; the size stays.
@@ -62,7 +60,6 @@ class Control {
     Picture picture_;
     std::string caption_;
     Color foreColor_, backColor_;
-    uint64_t revision_ = 0;
 };
 
 /// A Timer. It ticks every Interval ms while Enabled and Interval > 0.

@@ -16,14 +16,12 @@ class VirtualClock final : public Clock {
   public:
     int64_t now() override { return now_; }
     int64_t reading() const { return now_; }
-    int64_t timeOfDay() override { return timeOfDayBase_ + now_; }
+    int64_t timeOfDay() override { return kTimeOfDayBase + now_; }
     void set(int64_t now) { now_ = now; }
-    /// Tests that need a clock that does not move between reseeds leave this alone.
-    void setTimeOfDayBase(int64_t base) { timeOfDayBase_ = base; }
 
   private:
     int64_t now_ = 0;
-    int64_t timeOfDayBase_ = 36'000'000;
+    static constexpr int64_t kTimeOfDayBase = 36'000'000; // ten in the morning
 };
 
 /// What the voices did, in order: "open" (with whether it worked), "play", "close".
