@@ -33,6 +33,7 @@ int runCourse(const Options& options) {
         std::fflush(nullptr);
         _exit(0);
     });
+    runtime.seedFromClock();
     runtime.showScreen(kFirstScreen);
     host->run(runtime);
     return 0;

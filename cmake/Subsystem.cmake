@@ -9,6 +9,8 @@ function(zarnavel_subsystem name)
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC zarnavel_common art asset_catalogue ${ARG_DEPENDS})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  # Scripted coverage walks belong to the asset coverage test of app/.
+  list(FILTER tests EXCLUDE REGEX "/coverage_walks\\.cpp$")
   if(tests)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} zarnavel_headless GTest::gtest_main)

@@ -7,7 +7,7 @@
 
 namespace zarnavel {
 
-/// Milliseconds. `now` is monotonic; `timeOfDay` is what the random reseed mixes in.
+/// Milliseconds. `now` is monotonic; `timeOfDay` seeds the random draws when the program starts.
 class Clock {
   public:
     virtual ~Clock() = default;

@@ -1,6 +1,7 @@
 #include "common/random.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace zarnavel {
 
@@ -44,6 +45,20 @@ int Random::randomBelow(int n) {
     if (n < 1) return 0;
     int k = static_cast<int>(uniform() * n);
     return std::min(k, n - 1);
+}
+
+int Random::distinctDraw(int n, const std::function<bool(int)>& rejected) {
+    for (int draws = 1;; ++draws) {
+        int k = randomIndex(n);
+        if (!rejected(k)) return k;
+        // Redraws end with probability 1 while some value is accepted; check that one is, now and then.
+        if (draws % (16 * std::max(n, 1)) == 0) {
+            bool any = false;
+            for (int v = 1; v <= n && !any; ++v)
+                any = !rejected(v);
+            if (!any) throw std::logic_error("distinctDraw: every value is rejected");
+        }
+    }
 }
 
 void Random::script(std::vector<double> values) {

@@ -1,8 +1,10 @@
-// The program's one random generator: uniform draws in [0, 1), reseeded from the clock without restarting.
+// The program's one random generator: uniform draws in [0, 1), seeded once from the clock when the program
+// starts.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace zarnavel {
@@ -20,6 +22,10 @@ class Random {
     int randomIndex(int n);
     /// 0 to n-1.
     int randomBelow(int n);
+    /// DistinctDraw: randomIndex(n), drawn again while `rejected` says no to the value; each redraw is one
+    /// more draw. A test that rejects every value from 1 to n is a caller's error (std::logic_error), never
+    /// an endless loop.
+    int distinctDraw(int n, const std::function<bool(int)>& rejected);
 
     /// Tests: the next draws return these values (each in [0, 1)) before the generator resumes.
     void script(std::vector<double> values);

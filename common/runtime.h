@@ -58,6 +58,9 @@ class Runtime {
 
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
+    /// Seeds the one generator from the clock's time of day: once, when the program starts, so that two
+    /// runs draw apart. The test host keeps its fixed seed.
+    void seedFromClock() { random_.reseed(clock_.timeOfDay()); }
     const std::string& installFolder() const { return installFolder_; }
     DisplayModeCalls& displayModes();
     void setDisplayModes(DisplayModeCalls* calls) { displayModes_ = calls; }

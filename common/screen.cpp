@@ -154,14 +154,14 @@ void Screen::clearSurface() {
     openWindow().clearSurface();
 }
 
-void Screen::reseedFromClock() {
-    runtime().random().reseed(runtime().clock().timeOfDay());
-}
 int Screen::randomIndex(int n) {
     return runtime().random().randomIndex(n);
 }
 int Screen::randomBelow(int n) {
     return runtime().random().randomBelow(n);
+}
+int Screen::distinctDraw(int n, const std::function<bool(int)>& rejected) {
+    return runtime().random().distinctDraw(n, rejected);
 }
 
 DisplayModeCalls& Screen::displayModes() {

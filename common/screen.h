@@ -135,10 +135,11 @@ class Screen {
     void drawDot(int x, int y, int width, Color color);
     void clearSurface();
 
-    // Random draws.
-    void reseedFromClock();
+    // Random draws, from the program's one generator (seeded once when the program starts).
     int randomIndex(int n);
     int randomBelow(int n);
+    /// randomIndex(n), drawn again while `rejected` says no (Random::distinctDraw).
+    int distinctDraw(int n, const std::function<bool(int)>& rejected);
 
     DisplayModeCalls& displayModes();
     Runtime& runtime() const;

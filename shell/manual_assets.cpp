@@ -1,9 +1,9 @@
 #include "shell/manual_assets.h"
 
 #include "art/keys.h"
+#include "assets/catalogue.h"
 #include "common/screen.h"
 #include "shell/manual_pages.h"
-#include "tools/asset_pack/catalogue.h"
 
 #include <string_view>
 

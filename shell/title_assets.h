@@ -1,7 +1,7 @@
 // The picture files that the title screen and the course menus load.
 #pragma once
 
-#include "tools/asset_pack/catalogue.h"
+#include "assets/catalogue.h"
 
 namespace zarnavel {
 

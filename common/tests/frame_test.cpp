@@ -524,6 +524,50 @@ TEST(RandomDraws, ReseedingAtAFrozenClockStillMovesOn) {
     }
 }
 
+std::vector<int> firstDraws(headless::Harness& h) {
+    std::vector<int> draws;
+    for (int i = 0; i < 12; ++i)
+        draws.push_back(h.runtime().random().randomIndex(26));
+    return draws;
+}
+
+TEST(RandomDraws, TwoProgramStartsDrawApartAndTheTestHostKeepsItsSeed) {
+    headless::Harness unseeded1, unseeded2;
+    EXPECT_EQ(firstDraws(unseeded1), firstDraws(unseeded2)) << "tests repeat their draws";
+
+    headless::Harness start1, start2;
+    start2.advance(1); // the second program starts a millisecond later
+    start1.runtime().seedFromClock();
+    start2.runtime().seedFromClock();
+    std::vector<int> one = firstDraws(start1), two = firstDraws(start2);
+    EXPECT_NE(one, two);
+    EXPECT_NE(one, firstDraws(unseeded1));
+}
+
+TEST(RandomDraws, DistinctDrawRedrawsWhileRejectedEachRedrawOneMoreDraw) {
+    headless::Harness h;
+    Random& random = h.runtime().random();
+    h.scriptIndex(3, 5);
+    h.scriptIndex(3, 5);
+    h.scriptIndex(1, 5);
+    h.scriptIndex(4, 5);
+    int asked = 0;
+    int k = random.distinctDraw(5, [&](int v) {
+        ++asked;
+        return v == 3 || v == 1;
+    });
+    EXPECT_EQ(k, 4);
+    EXPECT_EQ(asked, 4) << "one test per draw";
+    EXPECT_FALSE(random.scripted());
+
+    // With the clock standing still, real draws still move on until an accepted value comes.
+    for (int question = 0; question < 200; ++question) {
+        int only = question % 7 + 1;
+        ASSERT_EQ(random.distinctDraw(7, [&](int v) { return v != only; }), only);
+    }
+    EXPECT_THROW(random.distinctDraw(4, [](int) { return true; }), std::logic_error);
+}
+
 TEST(RandomDraws, ScriptedValuesComeFirstAndMapToTheirBuckets) {
     Random random;
     random.script({0.0, 0.999, 0.5});

@@ -1,7 +1,7 @@
 // The asset files of the chart boards: the letter, word and number pictures and their recordings.
 #pragma once
 
-#include "tools/asset_pack/catalogue.h"
+#include "assets/catalogue.h"
 
 namespace zarnavel {
 

@@ -143,7 +143,6 @@ void ListeningQuiz::askQuestion() {
     acceptingAnswers = 1;
     timer("Timer2").setEnabled(false);
     timer("Timer3").setEnabled(false);
-    reseedFromClock();
     targetItem = config_.firstItem == 0 ? randomBelow(config_.itemCount) : randomIndex(config_.itemCount);
     playSound(prompt());
     showItem();

@@ -1,7 +1,7 @@
 // The asset files that only the listening quizzes load.
 #pragma once
 
-#include "tools/asset_pack/catalogue.h"
+#include "assets/catalogue.h"
 
 namespace zarnavel {
 

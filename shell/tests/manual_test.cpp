@@ -1,8 +1,8 @@
 // The picture manual through the test host: its cover, its turns, its hint, its sounds and its files.
+#include "assets/catalogue.h"
 #include "host/headless/harness.h"
 #include "shell/manual_assets.h"
 #include "shell/manual_register.h"
-#include "tools/asset_pack/catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Making the asset pack: every catalogue entry written below a folder, only what changed, on all cores.
 #pragma once
 
-#include "tools/asset_pack/catalogue.h"
+#include "assets/catalogue.h"
 
 #include <filesystem>
 

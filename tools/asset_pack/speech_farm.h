@@ -1,7 +1,7 @@
 // Speech in parallel: the speech engines keep process-wide state, so each worker is its own process.
 #pragma once
 
-#include "tools/asset_pack/catalogue.h"
+#include "assets/catalogue.h"
 
 #include <filesystem>
 #include <thread>

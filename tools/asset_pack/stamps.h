@@ -1,7 +1,7 @@
 // Stamps make the pack incremental: a file whose stamp is unchanged since the last run is kept.
 #pragma once
 
-#include "tools/asset_pack/catalogue.h"
+#include "assets/catalogue.h"
 
 #include <filesystem>
 #include <map>

@@ -1,8 +1,8 @@
 // The jingles, music and effect sounds of the course, made by additive synthesis.
 #pragma once
 
+#include "assets/catalogue.h"
 #include "tools/asset_pack/audio.h"
-#include "tools/asset_pack/catalogue.h"
 
 namespace assets {
 

@@ -2,7 +2,6 @@
 #include "art/keys.h"
 #include "art/render.h"
 #include "tools/asset_pack/generator.h"
-#include "tools/asset_pack/shared_assets.h"
 #include "tools/asset_pack/speech_farm.h"
 #include "tools/asset_pack/stamps.h"
 
@@ -23,10 +22,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shared files, a spoken recording of each language, and a file meant to stay silent.
+// A few pictures and sounds, a spoken recording of each language, and a file meant to stay silent.
 Catalogue sampleCatalogue() {
     Catalogue c;
-    addSharedAssets(c);
+    c.picture("\\hako\\tojiru.jpg", art::closeFace(), 65, 65);
+    c.picture("\\hako\\hosi.jpg", art::star(true), 137, 137);
+    c.buttonFaces("\\hako\\start.jpg", art::startFace(), 105, 45);
+    c.picture("\\hako\\hako4.jpg", art::feedbackBox(4), 245, 237);
+    c.sound("\\ongen\\yes.wav", Synth::Yes);
+    c.sound("\\ongen\\no.wav", Synth::No);
+    c.sound("\\ongen\\top.wav", Synth::LessonJingle);
     c.english("\\test\\apple.wav", "apple");
     c.english("\\test\\question.wav", "What time is it?");
     c.japanese("\\test\\hello.wav", "こんにちは");

@@ -1,6 +1,8 @@
-#include "tools/asset_pack/catalogue.h"
+#include "assets/catalogue.h"
 
+#include "art/keys.h"
 #include "common/asset_path.h"
+#include "common/screen.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -71,6 +73,32 @@ void requireText(std::string_view relPath, const std::string& text) {
 
 } // namespace
 
+std::string_view speakerName(Speaker speaker) {
+    switch (speaker) {
+    case Speaker::Narrator:
+        return "";
+    case Speaker::Mail:
+        return "mail";
+    case Speaker::Bob:
+        return "bob";
+    case Speaker::Lisa:
+        return "lisa";
+    case Speaker::Daniel:
+        return "daniel";
+    case Speaker::Hana:
+        return "hana";
+    case Speaker::Hiroshi:
+        return "hiroshi";
+    case Speaker::Clerk:
+        return "clerk";
+    case Speaker::First:
+        return "first";
+    case Speaker::Second:
+        return "second";
+    }
+    return "";
+}
+
 std::string Entry::description() const {
     std::string d = kindName(kind);
     switch (kind) {
@@ -78,6 +106,10 @@ std::string Entry::description() const {
         d += " " + std::to_string(width) + "x" + std::to_string(height) + " " + artKey;
         break;
     case EntryKind::English:
+        // A recording without a speaker keeps the description it always had.
+        if (speaker != Speaker::Narrator) d += " [" + std::string(speakerName(speaker)) + "]";
+        d += " " + text;
+        break;
     case EntryKind::Japanese:
         d += " " + text;
         break;
@@ -104,9 +136,17 @@ void Catalogue::picture(std::string_view relPath, std::string artKey, int width,
          .height = height});
 }
 
-void Catalogue::english(std::string_view relPath, std::string text) {
+void Catalogue::buttonFaces(std::string_view plainPath, const std::string& artKey, int width, int height) {
+    picture(plainPath, artKey, width, height);
+    picture(zarnavel::pressedPicture(plainPath), art::pressed(artKey), width, height);
+}
+
+void Catalogue::english(std::string_view relPath, std::string text, Speaker speaker) {
     requireText(relPath, text);
-    add({.relPath = std::string(relPath), .kind = EntryKind::English, .text = std::move(text)});
+    add({.relPath = std::string(relPath),
+         .kind = EntryKind::English,
+         .text = std::move(text),
+         .speaker = speaker});
 }
 
 void Catalogue::japanese(std::string_view relPath, std::string text) {

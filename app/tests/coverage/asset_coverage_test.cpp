@@ -1,10 +1,11 @@
 // Every picture and sound that a screen asks for is in the asset catalogue, and every catalogue file was made
 // and opens.
+#include "app/all_assets.h"
 #include "app/all_screens.h"
+#include "app/tests/coverage/coverage_walks.h"
 #include "art/jpeg.h"
+#include "assets/catalogue.h"
 #include "host/headless/harness.h"
-#include "tools/asset_pack/all_assets.h"
-#include "tools/asset_pack/catalogue.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -60,6 +61,14 @@ struct Asked {
     std::map<std::string, std::string> pictures, sounds;
 };
 
+void collect(const headless::Harness& h, const std::string& id, Asked& asked) {
+    for (const std::string& name : h.picturesAsked())
+        asked.pictures.emplace(name, id);
+    for (const auto& command : h.commands())
+        if (isOpenWord(command.word) && !command.file.empty())
+            asked.sounds.emplace(command.file, command.screen);
+}
+
 Asked playEveryScreen() {
     Asked asked;
     std::vector<std::string> ids;
@@ -75,19 +84,22 @@ Asked playEveryScreen() {
             std::mt19937 rng(seed * 7919u + static_cast<unsigned>(std::hash<std::string>{}(id)));
             h.show(id);
             explore(h, rng, 120);
-            for (const std::string& name : h.picturesAsked())
-                asked.pictures.emplace(name, id);
-            for (const auto& command : h.commands())
-                if (isOpenWord(command.word) && !command.file.empty())
-                    asked.sounds.emplace(command.file, command.screen);
+            collect(h, id, asked);
         }
+    }
+    for (const CoverageWalk& walk : allCoverageWalks()) {
+        headless::Harness h;
+        registerAllScreens(h.runtime());
+        h.show(walk.screen);
+        walk.walk(h);
+        collect(h, walk.screen, asked);
     }
     return asked;
 }
 
 TEST(AssetCoverage, EveryFileAScreenAsksForIsInTheCatalogue) {
     assets::Catalogue catalogue;
-    assets::addAllAssets(catalogue);
+    addAllAssets(catalogue);
     Asked asked = playEveryScreen();
     EXPECT_GT(asked.pictures.size(), 50u);
     EXPECT_GT(asked.sounds.size(), 10u);
@@ -104,7 +116,7 @@ TEST(AssetCoverage, EveryFileAScreenAsksForIsInTheCatalogue) {
 
 TEST(AssetCoverage, EveryCatalogueFileWasMadeAndOpens) {
     assets::Catalogue catalogue;
-    assets::addAllAssets(catalogue);
+    addAllAssets(catalogue);
     fs::path pack = ZARNAVEL_PACK_DIR;
     for (const assets::Entry& entry : catalogue.entries()) {
         fs::path file = pack / entry.outputPath();
@@ -125,6 +137,17 @@ TEST(AssetCoverage, EveryCatalogueFileWasMadeAndOpens) {
             sf_close(sound);
         }
     }
+}
+
+TEST(AssetCoverage, TheWholePackHasTheSharedFiles) {
+    assets::Catalogue c;
+    addAllAssets(c);
+    for (const char* path :
+         {"\\hako\\start.jpg", "\\hako\\starton.jpg", "\\hako\\tojiru.jpg", "\\hako\\tojiruon.jpg",
+          "\\hako\\hako1.jpg", "\\hako\\hako5.jpg", "\\hako\\kuchitoji.jpg", "\\hako\\dicopn.jpg",
+          "\\hako\\hajimeon.jpg", "\\hako\\bye.jpg", "\\ongen\\top.wav", "\\ongen\\ending.wav"})
+        EXPECT_NE(c.find(path), nullptr) << path;
+    EXPECT_EQ(c.find("\\hako\\kuchitojion.jpg"), nullptr) << "no screen presses the closed mouth";
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // zarnavel-assets OUTDIR: writes the course's asset pack below OUTDIR.
-#include "tools/asset_pack/all_assets.h"
+#include "app/all_assets.h"
 #include "tools/asset_pack/generator.h"
 
 #include <cstdio>
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     }
     try {
         assets::Catalogue catalogue;
-        assets::addAllAssets(catalogue);
+        zarnavel::addAllAssets(catalogue);
         assets::PackReport r = assets::makePack(catalogue, argv[1]);
         std::printf("zarnavel-assets: %d made, %d kept, %d removed, %d failed; %d files in %.2f s\n", r.made,
                     r.kept, r.removed, r.failed, r.made + r.kept, r.seconds);

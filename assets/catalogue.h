@@ -23,12 +23,35 @@ enum class Synth {
 
 enum class EntryKind { Picture, English, Japanese, Sound, Silent };
 
+/// Who says an English recording. Each has a voice of its own; `Narrator` is the course's plain voice, in
+/// which every word, sentence and prompt without a speaker is said. Mail, who leads into the word
+/// recordings, speaks in it too.
+enum class Speaker {
+    Narrator,
+    Mail,    ///< the cast's girl 1
+    Bob,     ///< the cast's boy 1
+    Lisa,    ///< the cast's girl 2
+    Daniel,  ///< the cast's boy 2
+    Hana,    ///< the cast's girl 3
+    Hiroshi, ///< a boy of the conversations, not of the cast
+    Clerk,   ///< the shop's clerk, a grown man
+    First,   ///< the first speaker of a scene that is not the cast's
+    Second,  ///< the second speaker of such a scene
+};
+/// Every speaker, for tests and tools.
+inline constexpr Speaker kSpeakers[] = {Speaker::Narrator, Speaker::Mail,  Speaker::Bob,     Speaker::Lisa,
+                                        Speaker::Daniel,   Speaker::Hana,  Speaker::Hiroshi, Speaker::Clerk,
+                                        Speaker::First,    Speaker::Second};
+/// "bob", "clerk", ...; "" for the narrator.
+std::string_view speakerName(Speaker speaker);
+
 struct Entry {
     std::string relPath; ///< canonical, as the screens name it: "\hako\tojiru.jpg"
     EntryKind kind = EntryKind::Picture;
     std::string artKey; ///< Picture
     int width = 0, height = 0;
-    std::string text; ///< English, Japanese: what the recording says
+    std::string text;                    ///< English, Japanese: what the recording says
+    Speaker speaker = Speaker::Narrator; ///< English: who says it
     Synth synth = Synth::Yes;
 
     /// Everything that decides the file's content; equal descriptions make equal files.
@@ -42,7 +65,10 @@ struct Entry {
 class Catalogue {
   public:
     void picture(std::string_view relPath, std::string artKey, int width, int height);
-    void english(std::string_view relPath, std::string text);
+    /// A button's plain face and its pressed face, named with "on" before the extension ("start.jpg",
+    /// "starton.jpg"), drawn pressed.
+    void buttonFaces(std::string_view plainPath, const std::string& artKey, int width, int height);
+    void english(std::string_view relPath, std::string text, Speaker speaker = Speaker::Narrator);
     void japanese(std::string_view relPath, std::string text);
     void sound(std::string_view relPath, Synth kind);
     /// A file that a screen plays on purpose to be silent: known to the catalogue, never made.

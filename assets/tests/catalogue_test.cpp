@@ -1,9 +1,8 @@
-#include "tools/asset_pack/all_assets.h"
-#include "tools/asset_pack/catalogue.h"
-#include "tools/asset_pack/stamps.h"
+#include "assets/catalogue.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <unistd.h>
 
 namespace assets {
@@ -60,35 +59,28 @@ TEST(Catalogue, SilentFilesAreKnownButCarryNothing) {
     EXPECT_THROW(c.japanese("\\romaji\\0.wav", "あ"), std::invalid_argument);
 }
 
-TEST(Catalogue, TheWholePackHasTheSharedFiles) {
+TEST(Catalogue, ASpeakerIsPartOfTheDescriptionAndTheNarratorKeepsTheOldOne) {
     Catalogue c;
-    addAllAssets(c);
-    for (const char* path :
-         {"\\hako\\start.jpg", "\\hako\\starton.jpg", "\\hako\\tojiru.jpg", "\\hako\\tojiruon.jpg",
-          "\\hako\\hako1.jpg", "\\hako\\hako5.jpg", "\\hako\\kuchitoji.jpg", "\\hako\\dicopn.jpg",
-          "\\hako\\hajimeon.jpg", "\\hako\\bye.jpg", "\\ongen\\top.wav", "\\ongen\\ending.wav"})
-        EXPECT_NE(c.find(path), nullptr) << path;
-    EXPECT_EQ(c.find("\\hako\\kuchitojion.jpg"), nullptr) << "no screen presses the closed mouth";
+    c.english("\\a\\1.wav", "What's this?");
+    c.english("\\a\\2.wav", "What's this?", Speaker::Bob);
+    c.english("\\a\\3.wav", "What's this?", Speaker::Mail);
+    EXPECT_EQ(c.entries()[0].description(), "english What's this?");
+    EXPECT_NE(c.entries()[1].description(), c.entries()[0].description());
+    EXPECT_NE(c.entries()[1].description(), c.entries()[2].description());
+    EXPECT_THROW(c.english("\\a\\2.wav", "What's this?", Speaker::Lisa), std::invalid_argument)
+        << "one file, one speaker";
+    std::set<std::string_view> names;
+    for (Speaker s : kSpeakers)
+        names.insert(speakerName(s));
+    EXPECT_EQ(names.size(), std::size(kSpeakers));
 }
 
-TEST(Stamps, FollowTheDescriptionAndSurviveTheirFile) {
+TEST(Catalogue, ButtonFacesArePlainAndPressed) {
     Catalogue c;
-    c.picture("\\a\\1.jpg", "close", 65, 65);
-    c.picture("\\a\\2.jpg", "close", 61, 61);
-    c.english("\\a\\1.wav", "one");
-    c.english("\\a\\2.wav", "one.");
-    const auto& e = c.entries();
-    EXPECT_NE(stampOf(e[0]), stampOf(e[1]));
-    EXPECT_NE(stampOf(e[2]), stampOf(e[3]));
-    EXPECT_EQ(stampOf(e[0]), stampOf(e[0]));
-
-    std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("stamps-" + std::to_string(getpid()));
-    Stamps written{{"a/1.jpg", stampOf(e[0])}, {"a/1.wav", stampOf(e[2])}};
-    ASSERT_TRUE(writeStamps(file, written));
-    EXPECT_EQ(readStamps(file), written);
-    std::filesystem::remove(file);
-    EXPECT_TRUE(readStamps(file).empty());
+    c.buttonFaces("\\hako\\start.jpg", "button|x", 105, 45);
+    ASSERT_NE(c.find("\\hako\\starton.jpg"), nullptr);
+    EXPECT_EQ(c.find("\\hako\\starton.jpg")->artKey, "pressed|button|x");
+    EXPECT_EQ(c.find("\\hako\\start.jpg")->width, 105);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // Every file of the asset pack, from every subsystem.
 #pragma once
 
-#include "tools/asset_pack/catalogue.h"
+#include "assets/catalogue.h"
 
-namespace assets {
+namespace zarnavel {
 
 /// Adds the entries of every subsystem to the catalogue.
-void addAllAssets(Catalogue& catalogue);
+void addAllAssets(assets::Catalogue& catalogue);
 
-} // namespace assets
+} // namespace zarnavel

@@ -1,5 +1,5 @@
 // Times the whole asset pack: a full run into an empty folder, then an incremental run with nothing changed.
-#include "tools/asset_pack/all_assets.h"
+#include "app/all_assets.h"
 #include "tools/asset_pack/generator.h"
 
 #include <cstdio>
@@ -11,7 +11,7 @@ int main() {
     namespace fs = std::filesystem;
     fs::path folder = fs::temp_directory_path() / ("zarnavel-pack-bench-" + std::to_string(getpid()));
     assets::Catalogue catalogue;
-    assets::addAllAssets(catalogue);
+    zarnavel::addAllAssets(catalogue);
     assets::PackReport full = assets::makePack(catalogue, folder);
     assets::PackReport again = assets::makePack(catalogue, folder);
     std::printf("full pack: %d files made in %.2f s (%d failed)\n", full.made, full.seconds, full.failed);

@@ -1,0 +1,10 @@
+#include "app/tests/coverage/coverage_walks.h"
+
+namespace zarnavel {
+
+std::vector<CoverageWalk> allCoverageWalks() {
+    std::vector<CoverageWalk> walks;
+    return walks;
+}
+
+} // namespace zarnavel

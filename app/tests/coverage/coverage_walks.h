@@ -1,0 +1,23 @@
+// Scripted walks for the asset coverage test: paths through a screen that random clicks rarely take (a whole
+// game, every item in turn, a finale), so every file those paths ask for is checked against the catalogue.
+// A subsystem that needs them writes tests/coverage_walks.cpp in its own folder, with one function listed
+// below and called in coverage_walks.cpp beside this header.
+#pragma once
+
+#include "host/headless/harness.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zarnavel {
+
+struct CoverageWalk {
+    std::string screen;                           ///< shown first, in a harness with every screen
+    std::function<void(headless::Harness&)> walk; ///< what the child does there
+};
+
+/// Every subsystem's walks.
+std::vector<CoverageWalk> allCoverageWalks();
+
+} // namespace zarnavel
