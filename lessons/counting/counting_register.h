@@ -1,0 +1,10 @@
+// Counting, shopping and sums: the screens.
+#pragma once
+
+#include "common/runtime.h"
+
+namespace zarnavel {
+
+void registerCounting(Runtime& runtime);
+
+} // namespace zarnavel

@@ -1,0 +1,9 @@
+#include "lessons/dialogue/dialogue_register.h"
+
+namespace zarnavel {
+
+void registerDialogues(Runtime& runtime) {
+    (void)runtime;
+}
+
+} // namespace zarnavel

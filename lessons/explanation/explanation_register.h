@@ -1,0 +1,10 @@
+// The explanation books: the screens.
+#pragma once
+
+#include "common/runtime.h"
+
+namespace zarnavel {
+
+void registerExplanationBooks(Runtime& runtime);
+
+} // namespace zarnavel

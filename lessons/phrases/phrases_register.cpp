@@ -1,0 +1,9 @@
+#include "lessons/phrases/phrases_register.h"
+
+namespace zarnavel {
+
+void registerPhraseLessons(Runtime& runtime) {
+    (void)runtime;
+}
+
+} // namespace zarnavel
