@@ -146,6 +146,7 @@ class Screen {
 
   private:
     friend class Runtime;
+    friend class ScreenPart;
 
     template <class F> static Handler wrap(F handler) {
         if constexpr (std::is_invocable_v<F, const EventArgs&>)
