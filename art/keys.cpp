@@ -38,6 +38,9 @@ std::string resetFace() {
     return button("リセット", palette::green);
 }
 
+std::string roundButton(Rgb colour) {
+    return KeyWriter("roundButton").add(colour).str();
+}
 std::string tab(Rgb colour) {
     return KeyWriter("tab").add(colour).str();
 }

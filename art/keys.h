@@ -25,6 +25,8 @@ std::string startFace(); ///< blue スタート
 std::string stopFace();  ///< red ストップ
 std::string resetFace(); ///< green リセット
 
+/// A plain glossy round button in `colour`, nothing written on it.
+std::string roundButton(Rgb colour);
 std::string tab(Rgb colour);                  ///< a coloured index tab
 std::string marker(Rgb colour);               ///< a small round badge with a star
 std::string decoration(Rgb colour);           ///< a balloon with a ribbon

@@ -41,8 +41,8 @@ void glossyPlate(cairo_t* cr, double x, double y, double w, double h, double rad
     cairo_fill(cr);
 }
 
-void badge(cairo_t* cr, double w, double h, Rgb colour) {
-    enterSquare(cr, w, h);
+// A glossy disc on white in a 100-unit square, lit from the top left.
+void disc(cairo_t* cr, Rgb colour) {
     cairo_arc(cr, 51, 53, 44, 0, 2 * std::numbers::pi);
     setColour(cr, palette::shadow, 0.7);
     cairo_fill(cr);
@@ -52,6 +52,11 @@ void badge(cairo_t* cr, double w, double h, Rgb colour) {
     setColour(cr, palette::darker(colour, 0.35));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+}
+
+void badge(cairo_t* cr, double w, double h, Rgb colour) {
+    enterSquare(cr, w, h);
+    disc(cr, colour);
     starPath(cr, 48, 51, 30, 13);
     setColour(cr, palette::white);
     cairo_fill(cr);
@@ -109,6 +114,16 @@ void paintClose(cairo_t* cr, const KeyFields&, double w, double h) {
         cairo_set_line_width(cr, 15);
         cairo_stroke(cr);
     }
+}
+
+void paintRoundButton(cairo_t* cr, const KeyFields& f, double w, double h) {
+    fillAll(cr, palette::white);
+    enterSquare(cr, w, h);
+    disc(cr, f.colour(1, palette::red));
+    // A highlight, so the disc reads as a button to press.
+    cairo_arc(cr, 36, 32, 13, 0, 2 * std::numbers::pi);
+    setColour(cr, palette::white, 0.45);
+    cairo_fill(cr);
 }
 
 void paintTab(cairo_t* cr, const KeyFields& f, double w, double h) {

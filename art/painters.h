@@ -15,6 +15,7 @@ void paintLetter(cairo_t*, const KeyFields&, double w, double h);
 void paintButton(cairo_t*, const KeyFields&, double w, double h);
 void paintClose(cairo_t*, const KeyFields&, double w, double h);
 void paintTab(cairo_t*, const KeyFields&, double w, double h);
+void paintRoundButton(cairo_t*, const KeyFields&, double w, double h);
 void paintMarker(cairo_t*, const KeyFields&, double w, double h);
 void paintDecoration(cairo_t*, const KeyFields&, double w, double h);
 void paintFrame(cairo_t*, const KeyFields&, double w, double h);

@@ -23,6 +23,7 @@ constexpr Kind kinds[] = {
     {"button", paintButton},
     {"close", paintClose},
     {"tab", paintTab},
+    {"roundButton", paintRoundButton},
     {"marker", paintMarker},
     {"decoration", paintDecoration},
     {"frame", paintFrame},

@@ -1,4 +1,5 @@
-// The phrase lessons: greetings, introductions, commands, flags and short replies: the asset files their screens load.
+// The phrase lessons: greetings, introductions, commands, flags and short replies: the asset files their
+// screens load.
 #pragma once
 
 #include "assets/catalogue.h"

@@ -1,9 +1,11 @@
 #include "lessons/phrases/phrases_register.h"
 
+#include "lessons/phrases/reply_board.h"
+
 namespace zarnavel {
 
 void registerPhraseLessons(Runtime& runtime) {
-    (void)runtime;
+    runtime.add(std::make_unique<ShortReplyBoard>());
 }
 
 } // namespace zarnavel
