@@ -1,9 +1,11 @@
 #include "lessons/romaji/romaji_register.h"
 
+#include "lessons/romaji/romaji_board.h"
+
 namespace zarnavel {
 
 void registerRomaji(Runtime& runtime) {
-    (void)runtime;
+    runtime.add(std::make_unique<RomajiBoard>());
 }
 
 } // namespace zarnavel

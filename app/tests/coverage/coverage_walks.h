@@ -17,6 +17,8 @@ struct CoverageWalk {
     std::function<void(headless::Harness&)> walk; ///< what the child does there
 };
 
+void addRomajiWalks(std::vector<CoverageWalk>& walks);
+
 /// Every subsystem's walks.
 std::vector<CoverageWalk> allCoverageWalks();
 
