@@ -1,50 +1,77 @@
 #include "art/label.h"
 
 #include "art/canvas.h"
-#include "art/text.h"
+#include "art/caption_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace art {
 
 using namespace detail;
 
+namespace {
+
+// The label's picture size, and the box inside its border that the caption may fill.
+struct Frame {
+    int width, height, inset, innerWidth, innerHeight;
+};
+
+Frame frameOf(const LabelStyle& style, int width, int height) {
+    Frame f{std::clamp(width, 1, 8192), std::clamp(height, 1, 8192), style.border ? 1 : 0, 0, 0};
+    f.innerWidth = std::max(f.width - 2 * f.inset, 1);
+    f.innerHeight = std::max(f.height - 2 * f.inset, 0);
+    return f;
+}
+
+CaptionLayout layOut(const LabelStyle& style, double points, const Frame& f) {
+    return layOutCaption(style, points * 4.0 / 3.0, f.innerWidth, f.innerHeight);
+}
+
+double fitted(const LabelStyle& style, const Frame& f) {
+    constexpr double smallest = 1, step = 0.25;
+    if (style.caption.empty() || style.points <= smallest || layOut(style, style.points, f).fits)
+        return style.points;
+    // Sizes as steps from the smallest: `low` is taken when no larger one fits, `high` never fits.
+    int low = 0, high = static_cast<int>(std::ceil((style.points - smallest) / step));
+    while (high - low > 1) {
+        int middle = (low + high) / 2;
+        if (layOut(style, smallest + middle * step, f).fits)
+            low = middle;
+        else
+            high = middle;
+    }
+    return smallest + low * step;
+}
+
+} // namespace
+
+bool labelFits(const LabelStyle& style, int width, int height) {
+    return style.caption.empty() || layOut(style, style.points, frameOf(style, width, height)).fits;
+}
+
+double fittedPoints(const LabelStyle& style, int width, int height) {
+    return fitted(style, frameOf(style, width, height));
+}
+
 Bitmap renderLabel(const LabelStyle& style, int width, int height) {
-    Canvas canvas(std::clamp(width, 1, 8192), std::clamp(height, 1, 8192));
+    Frame f = frameOf(style, width, height);
+    Canvas canvas(f.width, f.height);
     cairo_t* cr = canvas.cr();
     if (style.opaque) fillAll(cr, style.back);
-    int inset = style.border ? 1 : 0;
     if (!style.caption.empty()) {
-        std::string text = withYen(style.caption);
-        PangoLayout* layout =
-            TextEngine::forThisThread().layout(text, Font::Gothic, style.points * 4.0 / 3.0, style.bold);
-        if (style.italic) {
-            PangoFontDescription* d = pango_font_description_copy(pango_layout_get_font_description(layout));
-            pango_font_description_set_style(d, PANGO_STYLE_ITALIC);
-            pango_layout_set_font_description(layout, d);
-            pango_font_description_free(d);
-        }
-        if (style.underline) {
-            PangoAttrList* attributes = pango_attr_list_new();
-            pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-            pango_layout_set_attributes(layout, attributes);
-            pango_attr_list_unref(attributes);
-        }
-        pango_layout_set_width(layout, std::max(canvas.width() - 2 * inset, 1) * PANGO_SCALE);
-        pango_layout_set_alignment(layout, style.align == LabelStyle::Align::Center  ? PANGO_ALIGN_CENTER
-                                           : style.align == LabelStyle::Align::Right ? PANGO_ALIGN_RIGHT
-                                                                                     : PANGO_ALIGN_LEFT);
+        PangoLayout* layout = layOut(style, fitted(style, f), f).layout;
         cairo_save(cr);
-        cairo_rectangle(cr, inset, inset, canvas.width() - 2 * inset, canvas.height() - 2 * inset);
+        cairo_rectangle(cr, f.inset, f.inset, f.width - 2 * f.inset, f.height - 2 * f.inset);
         cairo_clip(cr);
         setColour(cr, style.fore);
-        cairo_move_to(cr, inset, inset);
+        cairo_move_to(cr, f.inset, f.inset);
         pango_cairo_update_layout(cr, layout);
         pango_cairo_show_layout(cr, layout);
         cairo_restore(cr);
     }
     if (style.border) {
-        cairo_rectangle(cr, 0.5, 0.5, canvas.width() - 1, canvas.height() - 1);
+        cairo_rectangle(cr, 0.5, 0.5, f.width - 1, f.height - 1);
         setColour(cr, Rgb{0, 0, 0});
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);

@@ -18,8 +18,19 @@ struct LabelStyle {
     bool border = false; ///< a one-pixel black frame
 };
 
-/// The label at width by height: the caption from the top, wrapped inside the width (English between
-/// words, Japanese between characters), clipped to the label, a backslash drawn as the yen sign.
+/// Whether the caption fits its label of width by height whole at its own size: every line's ink and
+/// extent inside the label (inside its border), nothing below the bottom, and no word split but one that
+/// is by itself wider than the label. English breaks between words, Japanese between characters; spaces
+/// count as stored, but those at the end of a line hang past it, so a run of them pushes the next word
+/// down. An empty caption fits.
+bool labelFits(const LabelStyle& style, int width, int height);
+
+/// The size the caption is drawn at: its own where it fits whole, else the largest (in steps of a quarter
+/// point) at which it does, down to one point.
+double fittedPoints(const LabelStyle& style, int width, int height);
+
+/// The label at width by height: the caption from the top at its fitted size, wrapped as `labelFits`
+/// says, clipped to the label, a backslash drawn as the yen sign.
 Bitmap renderLabel(const LabelStyle& style, int width, int height);
 
 } // namespace art

@@ -4,6 +4,7 @@
 #include "art/bitmap.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace art::testing {
 
@@ -27,9 +28,10 @@ struct Extent {
     double centreX() const { return (left + right) / 2.0; }
 };
 
-inline Extent inkExtent(const Bitmap& b) {
+/// The ink of rows top to bottom inclusive (a row band).
+inline Extent inkExtent(const Bitmap& b, int top, int bottom) {
     Extent e;
-    for (int y = 0; y < b.height; ++y)
+    for (int y = top; y <= bottom; ++y)
         for (int x = 0; x < b.width; ++x)
             if (inked(b, x, y)) {
                 ++e.count;
@@ -39,6 +41,40 @@ inline Extent inkExtent(const Bitmap& b) {
                 e.bottom = y > e.bottom ? y : e.bottom;
             }
     return e;
+}
+
+inline Extent inkExtent(const Bitmap& b) {
+    return inkExtent(b, 0, b.height - 1);
+}
+
+/// The lines of text: bands of inked rows, each parted from the next by at least one empty row.
+inline std::vector<Extent> inkLines(const Bitmap& b) {
+    std::vector<Extent> lines;
+    int top = -1;
+    for (int y = 0; y <= b.height; ++y) {
+        bool any = false;
+        for (int x = 0; y < b.height && x < b.width && !any; ++x)
+            any = inked(b, x, y);
+        if (any && top < 0) top = y;
+        if (!any && top >= 0) {
+            lines.push_back(inkExtent(b, top, y - 1));
+            top = -1;
+        }
+    }
+    return lines;
+}
+
+/// The words of a line: runs of inked columns parted by at least `gap` empty columns.
+inline int inkWords(const Bitmap& b, const Extent& line, int gap) {
+    int words = 0, empty = gap;
+    for (int x = line.left; x <= line.right; ++x) {
+        bool any = false;
+        for (int y = line.top; y <= line.bottom && !any; ++y)
+            any = inked(b, x, y);
+        if (any && empty >= gap) ++words;
+        empty = any ? 0 : empty + 1;
+    }
+    return words;
 }
 
 } // namespace art::testing
