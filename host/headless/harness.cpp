@@ -1,5 +1,7 @@
 #include "host/headless/harness.h"
 
+#include "host/label_style.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -85,6 +87,12 @@ bool Harness::visible(const std::string& name, int index) const {
 }
 Rect Harness::rect(const std::string& name, int index) const {
     return control(name, index).rect();
+}
+
+bool Harness::captionFits(const std::string& name, int index) const {
+    const Control& label = control(name, index);
+    if (label.kind() != Kind::Label) throw std::logic_error("control " + name + " is not a label");
+    return art::labelFits(labelStyle(label), label.rect().width, label.rect().height);
 }
 
 std::optional<std::pair<int, int>> Harness::pressPoint(const std::string& name, int index) const {

@@ -66,6 +66,10 @@ class Harness {
     std::string caption(const std::string& name, int index = -1) const;
     bool visible(const std::string& name, int index = -1) const;
     Rect rect(const std::string& name, int index = -1) const;
+    /// Whether the named label's current caption fits whole in its rectangle at its design font size, as
+    /// the desktop host draws it: every line inside, nothing cut off, no word split but one wider than the
+    /// label (an empty caption fits). Where it does not, the host draws it smaller.
+    bool captionFits(const std::string& name, int index = -1) const;
     /// Whether the named control can be pressed: some part of it is topmost. A name the front screen
     /// lacks is an error, not an answer.
     bool reachable(const std::string& name, int index = -1) const;

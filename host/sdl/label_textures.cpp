@@ -6,17 +6,6 @@ namespace zarnavel::sdl {
 
 namespace {
 
-art::LabelStyle::Align styleAlign(Align align) {
-    switch (align) {
-    case Align::Center:
-        return art::LabelStyle::Align::Center;
-    case Align::Right:
-        return art::LabelStyle::Align::Right;
-    default:
-        return art::LabelStyle::Align::Left;
-    }
-}
-
 bool sameStyle(const art::LabelStyle& a, const art::LabelStyle& b) {
     return a.caption == b.caption && a.points == b.points && a.bold == b.bold && a.italic == b.italic &&
            a.underline == b.underline && a.fore == b.fore && a.back == b.back && a.opaque == b.opaque &&
@@ -24,21 +13,6 @@ bool sameStyle(const art::LabelStyle& a, const art::LabelStyle& b) {
 }
 
 } // namespace
-
-art::LabelStyle labelStyle(const Control& label) {
-    art::LabelStyle style;
-    style.caption = label.caption();
-    style.points = label.font().points;
-    style.bold = label.font().bold;
-    style.italic = label.font().italic;
-    style.underline = label.font().underline;
-    style.fore = art::fromBgr(resolveColor(label.foreColor()));
-    style.back = art::fromBgr(resolveColor(label.backColor()));
-    style.opaque = label.opaque();
-    style.align = styleAlign(label.align());
-    style.border = label.border();
-    return style;
-}
 
 SDL_Texture* LabelTextures::get(const Control& label) {
     auto [it, fresh] = entries_.try_emplace(&label);

@@ -3,14 +3,12 @@
 
 #include "art/label.h"
 #include "common/controls.h"
+#include "host/label_style.h"
 #include "host/sdl/sdl_handles.h"
 
 #include <map>
 
 namespace zarnavel::sdl {
-
-/// How a Label of the frame is drawn: its colours resolved, its font, alignment and border.
-art::LabelStyle labelStyle(const Control& label);
 
 class LabelTextures {
   public:
