@@ -43,8 +43,9 @@ std::string handCursor();
 /// The five characters, 1 to 5: Mail, Bob, Lisa, Daniel, Hana.
 std::string character(int n, Mood mood);
 
-/// A colour-emoji picture of a thing with its English word under it, and optionally its Japanese.
-std::string thing(std::string_view emoji, std::string_view word, std::string_view gloss = {});
+/// A colour-emoji picture of a thing filling the picture; with a word, the word under it, and optionally
+/// its Japanese. The course's pictures of things carry no word: the labels beside them show it.
+std::string thing(std::string_view emoji, std::string_view word = {}, std::string_view gloss = {});
 std::string letter(std::string_view text, Rgb colour);
 std::string numeral(int n, Rgb colour);
 std::string clockFace(int hour, int minute);

@@ -44,8 +44,8 @@ art::Rgb rowColourOf(int n) {
 }
 
 std::string abcWordPicture(int k) {
-    const AbcWord& word = abcWord(k);
-    return art::thing(word.emoji, word.english, word.japanese);
+    // Wordless: the chart shows the word in its labels, and the quiz and the speller ask for it.
+    return art::thing(abcWord(k).emoji);
 }
 
 std::string abcTogglePicture() {

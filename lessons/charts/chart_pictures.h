@@ -20,7 +20,7 @@ std::string numeralPicture(int n);
 std::string numeralPicture(int n, art::Rgb colour);
 /// The colour of the number chart's row that holds n (0 to 100); 0 has a row of its own.
 art::Rgb rowColourOf(int n);
-/// The picture of ABC word k (1 to 26), "\abcmono\k.jpg".
+/// The picture of ABC word k (1 to 26), "\abcmono\k.jpg": the thing alone, without its word.
 std::string abcWordPicture(int k);
 /// The letters A, B and C: the cover toggle's uncovered look, "\hako\abc.jpg".
 std::string abcTogglePicture();

@@ -47,7 +47,7 @@ std::string tileFace(int item, int pictureMode) {
 } // namespace
 
 std::string AbcWordQuiz::pictureModeFace() {
-    return art::thing("🍊", "");
+    return art::thing("🍊");
 }
 
 AbcWordQuiz::AbcWordQuiz() : ListeningQuiz(abcConfig()) {

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
+#include <string>
 
 namespace zarnavel {
 namespace {
@@ -33,6 +35,19 @@ TEST_F(ChartsAssets, EveryLetterFileExistsAndLooksLikeItsTile) {
     EXPECT_EQ(entry("\\abc\\26.wav").text, "Z");
     EXPECT_EQ(entry("\\hako\\abc.jpg").artKey, abcTogglePicture());
     EXPECT_EQ(entry("\\hako\\abcon.jpg").kind, assets::EntryKind::Picture);
+}
+
+TEST(AbcWordPictures, ShowEachThingAloneWithoutItsWord) {
+    std::set<std::string> pictures;
+    for (int k = 1; k <= 26; ++k) {
+        const AbcWord& word = abcWord(k);
+        std::string key = abcWordPicture(k);
+        EXPECT_NE(key.find(word.emoji), std::string::npos) << word.english;
+        EXPECT_EQ(key.find(word.english), std::string::npos) << "the quiz would give its answer away";
+        EXPECT_EQ(key.find(word.japanese), std::string::npos) << word.english;
+        pictures.insert(key);
+    }
+    EXPECT_EQ(pictures.size(), 26u);
 }
 
 TEST_F(ChartsAssets, EveryNumberLooksLikeItsTileAndIsSpokenByItsWord) {
