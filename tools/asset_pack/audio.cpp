@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <sndfile.h>
 
 namespace assets {
@@ -14,6 +15,35 @@ void normalise(Audio& audio, float peak) {
     float gain = peak / loudest;
     for (float& s : audio.samples)
         s *= gain;
+}
+
+Audio resample(const Audio& audio, double speed, int rate) {
+    Audio out{rate, {}};
+    if (audio.samples.empty() || speed <= 0 || rate <= 0) return out;
+    // Input samples per output sample, and the low-pass cutoff as a fraction of the input's Nyquist
+    // frequency, a little below it so that the window's slope stays inside the band.
+    const double step = speed * audio.rate / rate;
+    const double cutoff = 0.95 * std::min(1.0, 1.0 / step);
+    const double reach = 32 / cutoff; // 32 zero crossings of the sinc on each side
+    const auto count = static_cast<size_t>(double(audio.samples.size()) / step);
+    const auto last = static_cast<long>(audio.samples.size()) - 1;
+    out.samples.reserve(count);
+    for (size_t n = 0; n < count; ++n) {
+        const double t = double(n) * step;
+        const long from = std::max(0L, static_cast<long>(std::ceil(t - reach)));
+        const long to = std::min(last, static_cast<long>(std::floor(t + reach)));
+        double sum = 0;
+        for (long j = from; j <= to; ++j) {
+            const double d = t - double(j);
+            const double x = std::numbers::pi * cutoff * d;
+            const double sinc = x == 0 ? 1 : std::sin(x) / x;
+            const double w = std::numbers::pi * d / reach; // Blackman window over -reach..reach
+            const double window = 0.42 + 0.5 * std::cos(w) + 0.08 * std::cos(2 * w);
+            sum += audio.samples[static_cast<size_t>(j)] * cutoff * sinc * window;
+        }
+        out.samples.push_back(static_cast<float>(sum));
+    }
+    return out;
 }
 
 bool writeWav(const Audio& audio, const std::string& path) {

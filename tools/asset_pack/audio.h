@@ -14,6 +14,10 @@ struct Audio {
 /// Scales the sound so that its loudest sample is `peak` (about -1 dBFS by default); silence stays silent.
 void normalise(Audio& audio, float peak = 0.89f);
 
+/// The sound played `speed` times faster, so that every frequency in it rises by that factor, at the
+/// sample rate `rate`. Band-limited: nothing above the lower of the two Nyquist frequencies is kept.
+Audio resample(const Audio& audio, double speed, int rate);
+
 /// Writes the sound as a 16-bit PCM mono WAV file; false when it cannot be written.
 bool writeWav(const Audio& audio, const std::string& path);
 

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <espeak-ng/speak_lib.h>
 #include <flite/flite.h>
 #include <string>
 
-extern "C" cst_voice* register_cmu_us_slt(const char* voxdir);
+extern "C" {
+cst_voice* register_cmu_us_slt(const char* voxdir);
+cst_voice* register_cmu_us_awb(const char* voxdir);
+cst_voice* register_cmu_us_kal16(const char* voxdir);
+cst_voice* register_cmu_us_rms(const char* voxdir);
+}
 
 namespace assets {
 
@@ -34,24 +40,62 @@ int collect(short* wav, int count, espeak_EVENT* events) {
     return 0;
 }
 
+// Each base voice is registered once per process and shared by the speakers made from it, so a speaker's
+// settings go on each utterance, never on the voice.
+cst_voice* registerBase(BaseVoice base) {
+    switch (base) {
+    case BaseVoice::Slt:
+        return register_cmu_us_slt(nullptr);
+    case BaseVoice::Awb:
+        return register_cmu_us_awb(nullptr);
+    case BaseVoice::Kal16:
+        return register_cmu_us_kal16(nullptr);
+    case BaseVoice::Rms:
+        return register_cmu_us_rms(nullptr);
+    }
+    return nullptr;
+}
+
+// The rate of a resampled recording: wide enough for the band that the resampling raised.
+constexpr int resampledRate = 22050;
+
+void setStyle(cst_features* features, const cst_voice* voice, const VoiceStyle& style) {
+    // The resampling raises the pitch and shortens the speech by `size`; the engine is set to make up for it.
+    if (style.pitch > 0) feat_set_float(features, "int_f0_target_mean", float(style.pitch / style.size));
+    if (style.spread > 0) feat_set_float(features, "int_f0_target_stddev", float(style.spread / style.size));
+    float own = get_param_float(voice->features, "duration_stretch", 1.0f);
+    feat_set_float(features, "duration_stretch", float(own * style.pace * style.size));
+}
+
 } // namespace
 
-EnglishVoice::EnglishVoice() {
+EnglishVoice::EnglishVoice(Speaker speaker) : style_(voiceStyle(speaker)) {
     flite_init();
-    voice_ = register_cmu_us_slt(nullptr);
+    voice_ = registerBase(style_.base);
 }
 
 Audio EnglishVoice::speak(std::string_view text) {
     Audio audio;
     if (voice_ == nullptr) return audio;
-    cst_wave* wave = flite_text_to_wave(std::string(text).c_str(), voice_);
-    if (wave == nullptr) return audio;
-    audio.rate = wave->sample_rate;
-    audio.samples.reserve(static_cast<size_t>(wave->num_samples));
-    for (int i = 0; i < wave->num_samples * wave->num_channels; i += wave->num_channels)
-        audio.samples.push_back(wave->samples[i] / 32768.0f);
-    delete_wave(wave);
+    // The engine draws the noise of its unvoiced sounds from rand(); seeded alike for every utterance, a
+    // recording depends on its text and speaker alone, not on what the process said before it.
+    std::srand(1);
+    // What flite_text_to_wave does, with the speaker's settings on the utterance.
+    cst_utterance* utterance = new_utterance();
+    utt_set_input_text(utterance, std::string(text).c_str());
+    if (!style_.plain()) setStyle(utterance->features, voice_, style_);
+    utterance = flite_do_synth(utterance, voice_, utt_synth);
+    if (utterance == nullptr) return audio;
+    const cst_wave* wave = utt_wave(utterance);
+    if (wave != nullptr) {
+        audio.rate = wave->sample_rate;
+        audio.samples.reserve(static_cast<size_t>(wave->num_samples));
+        for (int i = 0; i < wave->num_samples * wave->num_channels; i += wave->num_channels)
+            audio.samples.push_back(wave->samples[i] / 32768.0f);
+    }
+    delete_utterance(utterance);
     if (saidNothing(audio)) return Audio{};
+    if (style_.size != 1) audio = resample(audio, style_.size, resampledRate);
     pad(audio, 0.05);
     normalise(audio);
     return audio;

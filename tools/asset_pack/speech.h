@@ -1,7 +1,9 @@
-// Spoken recordings: English by flite (voice slt), Japanese by espeak-ng (voice ja).
+// Spoken recordings: English by flite (a voice per speaker), Japanese by espeak-ng (voice ja).
 #pragma once
 
+#include "assets/catalogue.h"
 #include "tools/asset_pack/audio.h"
+#include "tools/asset_pack/voices.h"
 
 #include <string_view>
 
@@ -13,11 +15,12 @@ namespace assets {
 /// engines keep process-wide state, so a process uses at most one of each at a time.
 class EnglishVoice {
   public:
-    EnglishVoice();
+    explicit EnglishVoice(Speaker speaker = Speaker::Narrator);
     /// The text spoken, normalised below full scale; empty audio when the engine fails or says nothing.
     Audio speak(std::string_view text);
 
   private:
+    VoiceStyle style_;
     ::cst_voice_struct* voice_;
 };
 

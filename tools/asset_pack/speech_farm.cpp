@@ -4,6 +4,7 @@
 #include "tools/asset_pack/whole_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -16,8 +17,9 @@ namespace assets {
 
 namespace {
 
+// A worker's voices, each made when it is first needed: one per English speaker and the Japanese one.
 struct Voices {
-    std::unique_ptr<EnglishVoice> english;
+    std::array<std::unique_ptr<EnglishVoice>, std::size(kSpeakers)> english;
     std::unique_ptr<JapaneseVoice> japanese;
 
     Audio speak(const Entry& entry) {
@@ -25,8 +27,9 @@ struct Voices {
             if (!japanese) japanese = std::make_unique<JapaneseVoice>();
             return japanese->speak(entry.text);
         }
-        if (!english) english = std::make_unique<EnglishVoice>();
-        return english->speak(entry.text);
+        auto& voice = english.at(static_cast<size_t>(entry.speaker));
+        if (!voice) voice = std::make_unique<EnglishVoice>(entry.speaker);
+        return voice->speak(entry.text);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "tools/asset_pack/stamps.h"
 
 #include "art/render.h"
+#include "tools/asset_pack/voices.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -42,6 +43,9 @@ int versionOf(EntryKind kind) {
 
 std::string stampOf(const Entry& entry) {
     std::string text = std::to_string(versionOf(entry.kind)) + "\n" + entry.description();
+    // A speaker's recordings are made again when that speaker's voice is retuned; the narrator's are not.
+    std::string voice = entry.kind == EntryKind::English ? voiceKey(entry.speaker) : "";
+    if (!voice.empty()) text += "\n" + voice;
     char buffer[17];
     std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(fnv1a(text)));
     return buffer;

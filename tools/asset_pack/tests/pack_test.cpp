@@ -193,6 +193,23 @@ TEST_F(Pack, ARecordingThatSaysNothingFailsAndLeavesNoFile) {
     EXPECT_EQ(stamps.count("test/apple.wav"), 1u);
 }
 
+TEST_F(Pack, EachSpeakerIsSaidInItsOwnVoice) {
+    Catalogue c;
+    c.english("\\test\\narrator.wav", "Hello!");
+    c.english("\\test\\bob.wav", "Hello!", Speaker::Bob);
+    c.english("\\test\\mail.wav", "Hello!", Speaker::Mail);
+    c.english("\\test\\clerk.wav", "Hello!", Speaker::Clerk);
+    c.english("\\test\\bob2.wav", "Hello!", Speaker::Bob);
+    ASSERT_EQ(makePack(c, dir).failed, 0);
+    const std::string narrator = bytesOf(dir / "test" / "narrator.wav"),
+                      bob = bytesOf(dir / "test" / "bob.wav");
+    EXPECT_TRUE(bytesOf(dir / "test" / "mail.wav") == narrator) << "Mail speaks as the narrator";
+    EXPECT_TRUE(bytesOf(dir / "test" / "bob2.wav") == bob) << "a speaker always sounds the same";
+    EXPECT_FALSE(bob == narrator);
+    EXPECT_FALSE(bytesOf(dir / "test" / "clerk.wav") == narrator);
+    EXPECT_FALSE(bytesOf(dir / "test" / "clerk.wav") == bob);
+}
+
 TEST_F(Pack, ASpeechWorkerThatDiesIsReportedAndItsRecordingsFail) {
     Catalogue c;
     for (int i = 0; i < 40; ++i)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace assets {
 namespace {
@@ -91,6 +92,58 @@ TEST(Speech, TextThatCannotBeSaidGivesNoRecording) {
         EXPECT_TRUE(english.speak(text).samples.empty()) << '"' << text << '"';
         EXPECT_TRUE(japanese.speak(text).samples.empty()) << '"' << text << '"';
     }
+}
+
+Audio tone(double hertz, int rate, double seconds) {
+    Audio a{rate, {}};
+    for (int i = 0; i < int(rate * seconds); ++i)
+        a.samples.push_back(float(0.5 * std::sin(2 * std::numbers::pi * hertz * i / rate)));
+    return a;
+}
+
+// The tone's frequency from its rising zero crossings, away from the ends.
+double frequencyOf(const Audio& a) {
+    size_t first = 0, last = 0;
+    int crossings = 0;
+    for (size_t i = a.samples.size() / 10; i + 1 < a.samples.size() * 9 / 10; ++i)
+        if (a.samples[i] < 0 && a.samples[i + 1] >= 0) {
+            if (crossings++ == 0) first = i;
+            last = i;
+        }
+    return crossings < 2 ? 0 : (crossings - 1) * double(a.rate) / double(last - first);
+}
+
+double rms(const Audio& a) {
+    double sum = 0;
+    for (size_t i = a.samples.size() / 10; i < a.samples.size() * 9 / 10; ++i)
+        sum += a.samples[i] * a.samples[i];
+    return std::sqrt(sum / (a.samples.size() * 0.8));
+}
+
+TEST(Audio, ResamplingRaisesEveryFrequencyAndDropsWhatLeavesTheBand) {
+    struct Case {
+        double hertz, speed;
+        int from, to;
+        double heard; ///< 0: nothing left
+    } cases[] = {
+        {440, 1.2, 16000, 22050, 528},    // a speaker's voice made smaller, at the pack's rate
+        {7000, 1.25, 16000, 22050, 8750}, // the top of slt's band stays inside the new one
+        {300, 1.0, 22050, 16000, 300},    // a plain change of rate
+        {6000, 1.5, 16000, 16000, 0},     // 9 kHz would fold back below 8 kHz: filtered out
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hertz << " Hz x " << c.speed);
+        Audio out = resample(tone(c.hertz, c.from, 1.0), c.speed, c.to);
+        EXPECT_EQ(out.rate, c.to);
+        EXPECT_NEAR(seconds(out), 1.0 / c.speed, 0.01);
+        if (c.heard == 0) {
+            EXPECT_LT(rms(out), 0.01);
+            continue;
+        }
+        EXPECT_NEAR(frequencyOf(out), c.heard, c.heard * 0.002);
+        EXPECT_NEAR(rms(out), 0.5 / std::sqrt(2), 0.01) << "as loud as before";
+    }
+    EXPECT_TRUE(resample(Audio{16000, {}}, 1.2, 22050).samples.empty());
 }
 
 TEST(Audio, NormaliseKeepsSilenceSilent) {
