@@ -37,6 +37,12 @@ std::string stopFace() {
 std::string resetFace() {
     return button("リセット", palette::green);
 }
+std::string previousFace() {
+    return button("◁ もどる", palette::orange);
+}
+std::string nextFace() {
+    return button("つぎ ▷", palette::blue);
+}
 
 std::string roundButton(Rgb colour) {
     return KeyWriter("roundButton").add(colour).str();

@@ -20,10 +20,12 @@ std::string button(std::string_view text, Rgb colour);
 /// The same picture as `key`, pressed in.
 std::string pressed(std::string_view key);
 
-std::string closeFace(); ///< a white cross on a yellow rounded square
-std::string startFace(); ///< blue スタート
-std::string stopFace();  ///< red ストップ
-std::string resetFace(); ///< green リセット
+std::string closeFace();    ///< a white cross on a yellow rounded square
+std::string startFace();    ///< blue スタート
+std::string stopFace();     ///< red ストップ
+std::string resetFace();    ///< green リセット
+std::string previousFace(); ///< orange ◁ もどる, the page and letter back button
+std::string nextFace();     ///< blue つぎ ▷, the page and letter forward button
 
 /// A plain glossy round button in `colour`, nothing written on it.
 std::string roundButton(Rgb colour);

@@ -42,6 +42,8 @@ constexpr Kind kinds[] = {
     {"sentence", paintSentence},
     {"clock", paintClock},
     {"caption", paintCaption},
+    {"template", paintTemplate},
+    {"eraser", paintEraser},
 };
 
 constexpr std::string_view pressedPrefix = "pressed|";

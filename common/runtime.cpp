@@ -252,19 +252,29 @@ void Runtime::fireDueTimers() {
     }
 }
 
+Picture Runtime::readPicture(std::string_view relative) {
+    return Picture{Picture::Source::File, canonicalAssetName(relative),
+                   pictures_.load(joinAssetPath(installFolder_, relative))};
+}
+
+void Runtime::reportPicture(const Screen& screen, const Picture& picture) {
+    if (pictureWatcher_) pictureWatcher_(screen, picture.name, picture.pixels != nullptr);
+}
+
 void Runtime::loadPicture(Control& image, std::string_view relative) {
-    std::string name = canonicalAssetName(relative);
-    auto pixels = pictures_.load(joinAssetPath(installFolder_, relative));
-    bool loaded = pixels != nullptr;
-    image.setPicture(Picture{Picture::Source::File, name, std::move(pixels)});
-    if (pictureWatcher_) {
-        for (const auto& [screen, open] : open_)
-            for (const auto& control : open.window->controls())
-                if (control.get() == &image) {
-                    pictureWatcher_(*screen, name, loaded);
-                    return;
-                }
-    }
+    Picture picture = readPicture(relative);
+    image.setPicture(picture);
+    if (!pictureWatcher_) return;
+    for (const auto& [screen, open] : open_)
+        for (const auto& control : open.window->controls())
+            if (control.get() == &image) return reportPicture(*screen, picture);
+}
+
+void Runtime::loadBackground(Screen& screen, std::string_view relative) {
+    if (!screen.window_) return;
+    Picture picture = readPicture(relative);
+    screen.window_->setBackground(picture);
+    reportPicture(screen, picture);
 }
 
 void Runtime::onPlayerCommand(std::function<void(const Screen&, const PlayerCommand&)> watcher) {

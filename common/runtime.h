@@ -69,6 +69,9 @@ class Runtime {
 
     /// Loads a picture file into an Image now; a file that does not load leaves it showing nothing.
     void loadPicture(Control& image, std::string_view relative);
+    /// Loads a picture file as the screen's background now; every dot goes. A file that does not load
+    /// leaves the window colour alone.
+    void loadBackground(Screen& screen, std::string_view relative);
 
     // Watchers, for hosts and tests.
     void onPlayerCommand(std::function<void(const Screen&, const PlayerCommand&)> watcher);
@@ -91,6 +94,8 @@ class Runtime {
     /// Handlers may close their own window; it stays alive until the outermost dispatch ends.
     class Dispatch;
     void flushRetired();
+    Picture readPicture(std::string_view relative);
+    void reportPicture(const Screen& screen, const Picture& picture);
     void fireDueTimers();
     bool alive(const Capture& capture) const;
     static int buttonSlot(int button);

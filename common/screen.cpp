@@ -147,6 +147,11 @@ void Screen::clearPicture(Control& image) {
     image.setPicture(Picture{});
 }
 
+void Screen::showBackground(std::string_view relative) {
+    openWindow();
+    runtime().loadBackground(*this, relative);
+}
+
 void Screen::drawDot(int x, int y, int width, Color color) {
     openWindow().drawDot(Dot{x, y, width, color});
 }

@@ -130,6 +130,8 @@ class Screen {
     std::string assetPath(std::string_view relative) const;
     void showPicture(Control& image, std::string_view relative);
     void clearPicture(Control& image);
+    /// The window's background from a file, unscaled from the top-left corner; the dots go with the old one.
+    void showBackground(std::string_view relative);
 
     // The window surface of the drawing pads.
     void drawDot(int x, int y, int width, Color color);

@@ -6,9 +6,10 @@ namespace zarnavel {
 
 Window::Window(const ScreenDesign& design, Clock& clock, std::unique_ptr<SoundPlayer> player,
                uint64_t& revision)
-    : backColor_(design.backColor), backgroundPicture_(design.backgroundPicture),
-      backgroundWidth_(design.backgroundWidth), backgroundHeight_(design.backgroundHeight),
-      player_(std::move(player)), revision_(revision) {
+    : backColor_(design.backColor), backgroundWidth_(design.backgroundWidth),
+      backgroundHeight_(design.backgroundHeight), player_(std::move(player)), revision_(revision) {
+    if (!design.backgroundPicture.empty())
+        background_ = Picture{Picture::Source::Design, design.backgroundPicture, nullptr};
     int order = 0;
     for (const ControlDesign& row : design.controls) {
         Key key{row.name, row.index};
@@ -22,7 +23,7 @@ Window::Window(const ScreenDesign& design, Clock& clock, std::unique_ptr<SoundPl
             controlIndex_[key] = controls_.back().get();
         }
     }
-    touch();
+    clearSurface(); // a surface of its own, with a stamp no other window has
 }
 
 Control* Window::findControl(const std::string& name, int index) const {
@@ -49,6 +50,12 @@ void Window::drawDot(Dot dot) {
 void Window::clearSurface() {
     dots_.clear();
     touch();
+    surfaceStamp_ = revision_;
+}
+
+void Window::setBackground(Picture picture) {
+    background_ = std::move(picture);
+    clearSurface();
 }
 
 } // namespace zarnavel

@@ -25,9 +25,13 @@ class Window {
     Window(const ScreenDesign& design, Clock& clock, std::unique_ptr<SoundPlayer> player, uint64_t& revision);
 
     Color backColor() const { return backColor_; }
-    const std::string& backgroundPicture() const { return backgroundPicture_; }
+    /// The background picture, drawn unscaled from the top-left corner over the window colour: the design's
+    /// (at the design's size) until a file replaces it (at the file's own size).
+    const Picture& background() const { return background_; }
     int backgroundWidth() const { return backgroundWidth_; }
     int backgroundHeight() const { return backgroundHeight_; }
+    /// Replaces the background; the dots go with the old one.
+    void setBackground(Picture picture);
 
     /// Controls in stacking order: the first lies on top.
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
@@ -42,6 +46,9 @@ class Window {
     const std::vector<Dot>& dots() const { return dots_; }
     void drawDot(Dot dot);
     void clearSurface();
+    /// Changes whenever the surface is wiped; no two windows of one runtime ever share a value, so a host
+    /// that keeps drawn dots knows when to start over.
+    uint64_t surfaceStamp() const { return surfaceStamp_; }
 
     /// Marks the window as changed, so the host draws it again.
     void touch() { ++revision_; }
@@ -50,7 +57,7 @@ class Window {
     using Key = std::pair<std::string, int>;
 
     Color backColor_;
-    std::string backgroundPicture_;
+    Picture background_;
     int backgroundWidth_, backgroundHeight_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::unique_ptr<ScreenTimer>> timers_;
@@ -59,6 +66,7 @@ class Window {
     std::unique_ptr<SoundPlayer> player_;
     std::vector<Dot> dots_;
     uint64_t& revision_;
+    uint64_t surfaceStamp_ = 0;
 };
 
 } // namespace zarnavel

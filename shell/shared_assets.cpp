@@ -18,8 +18,8 @@ void addSharedAssets(assets::Catalogue& c) {
     c.picture("\\hako\\kuchitoji.jpg", art::mouth(art::Mouth::Closed), 65, 65);
     c.picture("\\hako\\dic.jpg", art::dictionary(false), 57, 57);
     c.picture("\\hako\\dicopn.jpg", art::dictionary(true), 57, 57);
-    c.buttonFaces("\\hako\\modoru.jpg", art::button("◁ もどる", Rgb{255, 140, 30}), 129, 73);
-    c.buttonFaces("\\hako\\tugi.jpg", art::button("つぎ ▷", Rgb{30, 110, 225}), 129, 73);
+    c.buttonFaces("\\hako\\modoru.jpg", art::previousFace(), 129, 73);
+    c.buttonFaces("\\hako\\tugi.jpg", art::nextFace(), 129, 73);
     c.picture("\\hako\\hosi.jpg", art::star(true), 137, 137);
     c.picture("\\hako\\hosioff.jpg", art::star(false), 137, 137);
     for (int frame = 1; frame <= 5; ++frame)

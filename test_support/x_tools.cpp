@@ -16,18 +16,34 @@ Outcome xrandr(const std::string& display, const std::string& what) {
     return runToEnd({.argv = {"xrandr", "--display", display, what}}, kToolTime);
 }
 
+// xdotool's words that bring the pointer to a point and wait until it is there. A synced move waits for the
+// pointer to leave where it is, forever if that is the target already: so it starts from a pixel beside it.
+std::vector<std::string> pointerTo(int x, int y) {
+    const std::string toX = std::to_string(x), toY = std::to_string(y);
+    return {"xdotool", "mousemove", std::to_string(x > 0 ? x - 1 : x + 1), toY, "mousemove", "--sync",
+            toX,       toY};
+}
+
+bool xdotool(const std::string& display, std::vector<std::string> argv) {
+    return runToEnd({.argv = std::move(argv), .env = {{"DISPLAY", display}}}, kToolTime).status == 0;
+}
+
 } // namespace
 
 bool click(const std::string& display, int x, int y) {
-    // A synced move waits for the pointer to leave where it is, forever if that is the target already: so it
-    // starts from a pixel beside the target.
-    const std::string beside = std::to_string(x > 0 ? x - 1 : x + 1);
-    const std::string toX = std::to_string(x), toY = std::to_string(y);
-    Outcome run = runToEnd(
-        {.argv = {"xdotool", "mousemove", beside, toY, "mousemove", "--sync", toX, toY, "click", "1"},
-         .env = {{"DISPLAY", display}}},
-        kToolTime);
-    return run.status == 0;
+    std::vector<std::string> argv = pointerTo(x, y);
+    argv.insert(argv.end(), {"click", "1"});
+    return xdotool(display, std::move(argv));
+}
+
+bool drag(const std::string& display, const std::vector<Point>& points) {
+    if (points.empty()) return false;
+    std::vector<std::string> argv = pointerTo(points.front().x, points.front().y);
+    argv.insert(argv.end(), {"mousedown", "1"});
+    for (size_t i = 1; i < points.size(); ++i)
+        argv.insert(argv.end(), {"mousemove", std::to_string(points[i].x), std::to_string(points[i].y)});
+    argv.insert(argv.end(), {"mouseup", "1"});
+    return xdotool(display, std::move(argv));
 }
 
 bool XrandrView::inUse(std::string_view name, std::string_view rate) const {

@@ -12,6 +12,13 @@ namespace zarnavel::test_support {
 /// Moves the pointer there and clicks the left button, through xdotool.
 bool click(const std::string& display, int x, int y);
 
+struct Point {
+    int x = 0, y = 0;
+};
+/// Presses the left button at the first point, moves through the others one move each, and releases it
+/// there, through xdotool.
+bool drag(const std::string& display, const std::vector<Point>& points);
+
 /// Width, height, bits per pixel and refresh rate in whole hertz.
 using ModeValues = std::array<int32_t, 4>;
 

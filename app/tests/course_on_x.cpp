@@ -14,6 +14,26 @@ bool showsTopBar(const Screenshot& shot) {
     return shot.count(8, 8, 1001, 33, 0xFFC0FF, 2) == 1001 * 33;
 }
 
+bool showsTitle(const Screenshot& shot) {
+    constexpr uint32_t kStripes[] = {0xEB2D2D, 0xFF8C14, 0xFFCD00, 0x2DB446, 0x1E7DEB, 0x4B41C3, 0xA54BD7};
+    for (uint32_t stripe : kStripes)
+        if (shot.count(10, 120, 20, 560, stripe, 2) < 800) return false;
+    return shot.count(8, 8, 1001, 33, 0xFFC0FF, 2) == 0;
+}
+
+bool showsMenuFrame(const Screenshot& shot, uint32_t border) {
+    return shot.count(19, 200, 12, 400, border, 2) == 12 * 400 &&
+           shot.count(952, 200, 12, 400, border, 2) == 12 * 400;
+}
+
+void keep(const Screenshot& shot, const std::string& name) {
+    const char* folder = std::getenv("ZARNAVEL_E2E_SHOTS");
+    if (!folder || !*folder) return;
+    std::filesystem::create_directories(folder);
+    const std::string path = (std::filesystem::path(folder) / (name + ".png")).string();
+    EXPECT_TRUE(test_support::savePng(shot, path)) << path;
+}
+
 void CourseOnX::TearDown() {
     // The program first: it may still talk to the server.
     program.reset();

@@ -30,6 +30,13 @@ inline constexpr const char* kProgram = ZARNAVEL_PROGRAM;
 
 /// The start-up screen's top bar, Picture1: &H00FFC0FF at (8, 8), 1001 by 33.
 bool showsTopBar(const Screenshot& shot);
+/// The title's rainbow frame (Image22 at 8, 48) shows all seven stripe colours down its left edge, and the
+/// title covers the start-up screen's pink bar.
+bool showsTitle(const Screenshot& shot);
+/// The left and right bands of a menu's background frame, solid in the menu's border colour.
+bool showsMenuFrame(const Screenshot& shot, uint32_t border);
+/// With ZARNAVEL_E2E_SHOTS naming a folder, keeps the screenshot there as `name`.png, to be looked at.
+void keep(const Screenshot& shot, const std::string& name);
 
 class CourseOnX : public ::testing::Test {
   protected:

@@ -1,26 +1,8 @@
 // The real program from the start-up screen to the title, through the eight course menus and back.
 #include "app/tests/course_on_x.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace zarnavel::e2e {
 namespace {
-
-/// The title's rainbow frame (Image22 at 8, 48) shows all seven stripe colours down its left edge, and the
-/// title covers the start-up screen's pink bar.
-bool showsTitle(const Screenshot& shot) {
-    constexpr uint32_t kStripes[] = {0xEB2D2D, 0xFF8C14, 0xFFCD00, 0x2DB446, 0x1E7DEB, 0x4B41C3, 0xA54BD7};
-    for (uint32_t stripe : kStripes)
-        if (shot.count(10, 120, 20, 560, stripe, 2) < 800) return false;
-    return shot.count(8, 8, 1001, 33, 0xFFC0FF, 2) == 0;
-}
-
-/// The left and right bands of a menu's background frame, solid in the menu's border colour.
-bool showsMenuFrame(const Screenshot& shot, uint32_t border) {
-    return shot.count(19, 200, 12, 400, border, 2) == 12 * 400 &&
-           shot.count(952, 200, 12, 400, border, 2) == 12 * 400;
-}
 
 struct MenuCase {
     std::string id;
@@ -34,15 +16,6 @@ const MenuCase kMenus[] = {
     {"word2", 560, 280, 305, 65, 0xFAD214},          {"ビーどうし", 560, 384, 313, 65, 0xF582B4},
     {"いっぱんどうし", 536, 488, 425, 73, 0x808000}, {"なにどこ", 536, 592, 433, 73, 0x9696F0},
 };
-
-/// With ZARNAVEL_E2E_SHOTS naming a folder, keeps the screenshot there as `name`.png, to be looked at.
-void keep(const Screenshot& shot, const std::string& name) {
-    const char* folder = std::getenv("ZARNAVEL_E2E_SHOTS");
-    if (!folder || !*folder) return;
-    std::filesystem::create_directories(folder);
-    const std::string path = (std::filesystem::path(folder) / (name + ".png")).string();
-    EXPECT_TRUE(test_support::savePng(shot, path)) << path;
-}
 
 TEST_F(OnXTest, StartShowsTheTitleItsButtonsOpenEachMenuAndItsCloseUncoversTheStartUpScreen) {
     ASSERT_TRUE(startProgram());

@@ -66,8 +66,9 @@ const ScreenTimer& Harness::timer(const std::string& name, int index) const {
     return *found;
 }
 
-std::string Harness::picture(const std::string& name, int index) const {
-    const Picture& p = control(name, index).picture();
+namespace {
+
+std::string describe(const Picture& p) {
     switch (p.source) {
     case Picture::Source::None:
         return "";
@@ -77,6 +78,20 @@ std::string Harness::picture(const std::string& name, int index) const {
         return p.name;
     }
     return "";
+}
+
+} // namespace
+
+std::string Harness::picture(const std::string& name, int index) const {
+    return describe(control(name, index).picture());
+}
+
+std::string Harness::background() const {
+    return describe(frontScreen().window()->background());
+}
+
+const std::vector<Dot>& Harness::dots() const {
+    return frontScreen().window()->dots();
 }
 
 std::string Harness::caption(const std::string& name, int index) const {

@@ -63,6 +63,10 @@ class Harness {
     const ScreenTimer& timer(const std::string& name, int index = -1) const;
     /// "\hako\hosi.jpg" for a loaded file, "design:<key>" for a design picture, "" for none.
     std::string picture(const std::string& name, int index = -1) const;
+    /// The front screen's background picture, in the same form.
+    std::string background() const;
+    /// The dots on the front screen's surface, in the order they were drawn.
+    const std::vector<Dot>& dots() const;
     std::string caption(const std::string& name, int index = -1) const;
     bool visible(const std::string& name, int index = -1) const;
     Rect rect(const std::string& name, int index = -1) const;

@@ -18,12 +18,8 @@ std::vector<SDL_Rect> discRows(const Dot& dot) {
 }
 
 bool DotLayer::continues(const Window& window) const {
-    const auto& dots = window.dots();
-    if (owner_ != &window || dots.size() < drawn_) return false;
-    // A surface cleared and drawn again between two frames shows in the dot at the old end.
-    if (drawn_ == 0) return true;
-    const Dot& at = dots[drawn_ - 1];
-    return at.x == last_.x && at.y == last_.y && at.width == last_.width && at.color == last_.color;
+    // A wipe between two frames shows in the stamp, however many dots were drawn again since.
+    return valid_ && stamp_ == window.surfaceStamp() && window.dots().size() >= drawn_;
 }
 
 void DotLayer::wipe() {
@@ -47,7 +43,8 @@ void DotLayer::draw(const Window& window) {
     const auto& dots = window.dots();
     if (!continues(window)) {
         wipe();
-        owner_ = &window;
+        valid_ = true;
+        stamp_ = window.surfaceStamp();
     }
     if (dots.size() > drawn_) {
         if (!texture_) {
@@ -64,7 +61,6 @@ void DotLayer::draw(const Window& window) {
             add(dots[i]);
         SDL_SetRenderTarget(renderer_, previous);
         drawn_ = dots.size();
-        last_ = dots.back();
     }
     if (drawn_ > 0) SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
 }

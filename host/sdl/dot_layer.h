@@ -6,6 +6,7 @@
 #include "host/sdl/sdl_handles.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace zarnavel::sdl {
@@ -18,7 +19,7 @@ class DotLayer {
     /// Brings the layer up to the window's dots and copies it to the current target.
     void draw(const Window& window);
     /// The renderer lost its target textures: the next draw starts over from the window's list.
-    void lost() { owner_ = nullptr; }
+    void lost() { valid_ = false; }
 
   private:
     bool continues(const Window& window) const;
@@ -28,9 +29,9 @@ class DotLayer {
     SDL_Renderer* renderer_;
     int width_, height_;
     TextureHandle texture_;
-    const Window* owner_ = nullptr;
+    bool valid_ = false;
+    uint64_t stamp_ = 0; // the surface the layer shows
     size_t drawn_ = 0;
-    Dot last_;
     std::vector<SDL_Rect> rows_;
 };
 

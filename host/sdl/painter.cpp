@@ -32,16 +32,25 @@ void Painter::drawWindow(const Window& window) {
     Color back = window.backColor();
     SDL_SetRenderDrawColor(renderer_, redOf(back), greenOf(back), blueOf(back), 0xFF);
     SDL_RenderClear(renderer_);
-    if (!window.backgroundPicture().empty() && window.backgroundWidth() > 0 &&
-        window.backgroundHeight() > 0) {
-        SDL_Rect place{0, 0, window.backgroundWidth(), window.backgroundHeight()};
-        if (SDL_Texture* texture = design_.get(window.backgroundPicture(), place.w, place.h))
-            SDL_RenderCopy(renderer_, texture, nullptr, &place);
-    }
+    drawBackground(window);
     dots_.draw(window);
     // The list is top-first; the bottom of the stack is drawn first.
     for (const auto& control : std::views::reverse(window.controls()))
         if (control->visible()) drawControl(*control);
+}
+
+void Painter::drawBackground(const Window& window) {
+    const Picture& picture = window.background();
+    SDL_Rect place{0, 0, window.backgroundWidth(), window.backgroundHeight()};
+    SDL_Texture* texture = nullptr;
+    if (picture.source == Picture::Source::Design && place.w > 0 && place.h > 0) {
+        texture = design_.get(picture.name, place.w, place.h);
+    } else if (picture.source == Picture::Source::File) {
+        // A file lies at its own size.
+        if (auto* file = dynamic_cast<const FilePicture*>(picture.pixels.get())) texture = file->texture();
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &place.w, &place.h);
+    }
+    if (texture) SDL_RenderCopy(renderer_, texture, nullptr, &place);
 }
 
 void Painter::drawControl(const Control& control) {

@@ -22,6 +22,7 @@ class Painter {
 
   private:
     void drawWindow(const Window& window);
+    void drawBackground(const Window& window);
     void drawControl(const Control& control);
     void drawPicture(const Control& image, const SDL_Rect& place);
     void fill(const SDL_Rect& place, Color color);

@@ -1,9 +1,12 @@
 #include "lessons/picture/picture_assets.h"
 
+#include "lessons/picture/drawing_pad_assets.h"
+
 namespace zarnavel {
 
 void addPictureAssets(assets::Catalogue& catalogue) {
-    (void)catalogue;
+    // The drawing pads.
+    addDrawingPadAssets(catalogue);
 }
 
 } // namespace zarnavel

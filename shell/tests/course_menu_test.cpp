@@ -166,7 +166,7 @@ TEST_F(CourseMenuTest, TheDesignOfEachMenu) {
         SCOPED_TRACE(std::string(menu.id));
         h.show(menu.id);
         const Window& window = windowOf(h, menu.id);
-        EXPECT_EQ(window.backgroundPicture(), menuBackground(menu));
+        EXPECT_EQ(h.background(), "design:" + menuBackground(menu));
         EXPECT_EQ(window.backgroundWidth(), 983);
         EXPECT_EQ(window.backgroundHeight(), 756);
         EXPECT_EQ(h.rect(std::string(menu.backButton)), (Rect{944, 8, 65, 65}));

@@ -4,6 +4,7 @@ namespace zarnavel {
 
 std::vector<CoverageWalk> allCoverageWalks() {
     std::vector<CoverageWalk> walks;
+    addPictureWalks(walks);
     addRomajiWalks(walks);
     return walks;
 }

@@ -17,6 +17,7 @@ struct CoverageWalk {
     std::function<void(headless::Harness&)> walk; ///< what the child does there
 };
 
+void addPictureWalks(std::vector<CoverageWalk>& walks);
 void addRomajiWalks(std::vector<CoverageWalk>& walks);
 
 /// Every subsystem's walks.

@@ -224,6 +224,47 @@ TEST_F(PainterTest, DotsLieUnderTheControlsUntilTheSurfaceIsCleared) {
     screen.clearSurface();
     paint();
     EXPECT_EQ(at(120, 600), kWhiteRgb);
+
+    // Cleared and drawn again ending on the very dot that ended the last frame.
+    screen.drawDot(300, 300, 15, kRed);
+    screen.drawDot(500, 500, 15, kRed);
+    paint();
+    screen.clearSurface();
+    screen.drawDot(700, 300, 15, kBlue);
+    screen.drawDot(500, 500, 15, kRed);
+    paint();
+    EXPECT_EQ(at(300, 300), kWhiteRgb) << "a dot from before the wipe";
+    EXPECT_EQ(at(700, 300), 0x0000FFu);
+    EXPECT_EQ(at(500, 500), 0xFF0000u);
+}
+
+TEST_F(PainterTest, AFileBackgroundLiesUnscaledAndTakesTheDotsWithTheOldOne) {
+    const std::string design = art::tab(art::Rgb{0, 160, 0});
+    TableScreen& screen = show({.backColor = 0x00C0FFFF,
+                                .backgroundPicture = design,
+                                .backgroundWidth = 1024,
+                                .backgroundHeight = 767,
+                                .controls = {PictureBox("Picture1", 900, 700, 20, 20, kRed)}});
+    art::Bitmap grey{200, 100, std::vector<uint32_t>(200 * 100, 0xFF808080)};
+    ASSERT_TRUE(art::saveJpeg(grey, (folder_ / "hako" / "grey.jpg").string()));
+    screen.drawDot(50, 50, 15, kBlue);
+    paint();
+    EXPECT_EQ(at(50, 50), 0x0000FFu);
+
+    screen.showBackground("\\hako\\grey.jpg");
+    paint();
+    EXPECT_EQ(count({0, 0, 200, 100}, 0x808080, 4), 200 * 100) << "at its own size from the top-left";
+    EXPECT_EQ(at(200, 50), 0xFFFFC0u) << "the window colour beyond it";
+    EXPECT_EQ(at(100, 100), 0xFFFFC0u);
+    EXPECT_EQ(at(910, 710), 0xFF0000u) << "under the controls";
+
+    screen.drawDot(150, 50, 15, kBlue);
+    paint();
+    EXPECT_EQ(at(150, 50), 0x0000FFu) << "dots lie on the file";
+
+    screen.showBackground("\\hako\\nai.jpg");
+    paint();
+    EXPECT_EQ(count({0, 0, 300, 200}, 0xFFFFC0, 0), 300 * 200) << "a missing file leaves the window colour";
 }
 
 TEST_F(PainterTest, OnlyTheFrontScreenIsDrawn) {

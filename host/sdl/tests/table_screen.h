@@ -24,6 +24,7 @@ class TableScreen : public Screen {
     using Screen::onMouseMove;
     using Screen::onMouseUp;
     using Screen::pictureBox;
+    using Screen::showBackground;
     using Screen::showPicture;
 
   private:
