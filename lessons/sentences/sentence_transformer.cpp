@@ -65,10 +65,10 @@ SentenceTransformerLesson::SentenceTransformerLesson(const TransformerContent& c
     pressWhen(kNegativeButton, [this] { return currentSentence > 0; });
     pressWhen(kYesButton, [this] { return answerOpen == 1; });
     pressWhen(kNoButton, [this] { return answerOpen == 1; });
-    onClick(kQuestionButton.name, [this] { askQuestion(); });
+    onClick(kQuestionButton.name, [this] { transform(true); });
     onClick(kYesButton.name, [this] { answer(true); });
     onClick(kNoButton.name, [this] { answer(false); });
-    onClick(kNegativeButton.name, [this] { makeNegative(); });
+    onClick(kNegativeButton.name, [this] { transform(false); });
     addBackButton("Image33", std::string(content.parent), {.stopWord = "close"});
 }
 
@@ -130,14 +130,17 @@ void SentenceTransformerLesson::showSentenceScene() {
     showFaces(Step::Sentence);
 }
 
-void SentenceTransformerLesson::askQuestion() {
+// The question opens the answers, the negative shuts them and lays the cross over the picture.
+void SentenceTransformerLesson::transform(bool question) {
     if (currentSentence < 1) return;
-    answerOpen = 1;
-    label("Label5").setVisible(false);
-    const SentenceForm& question = row(content_.questions);
-    showFaces(Step::Question);
-    playSound(sentenceFile(kSentences, ".wav"));
-    showForm(question, content_.fixedNotes ? content_.fixedNotes->question : question.note);
+    answerOpen = question ? 1 : 0;
+    label("Label5").setVisible(!question);
+    const SentenceForm& form = row(question ? content_.questions : content_.negatives);
+    showFaces(question ? Step::Question : Step::Negative);
+    playSound(sentenceFile(question ? kSentences : 2 * kSentences, ".wav"));
+    std::string_view note = form.note;
+    if (content_.fixedNotes) note = question ? content_.fixedNotes->question : content_.fixedNotes->negative;
+    showForm(form, note);
 }
 
 void SentenceTransformerLesson::answer(bool yes) {
@@ -152,16 +155,6 @@ void SentenceTransformerLesson::answer(bool yes) {
     label("Label4").setCaption(std::string(yes ? note.yes : note.no));
     playSound(side.sound);
     // answerOpen stays 1: the child may answer again, either way, until the next sentence or negative.
-}
-
-void SentenceTransformerLesson::makeNegative() {
-    if (currentSentence < 1) return;
-    answerOpen = 0;
-    label("Label5").setVisible(true);
-    const SentenceForm& negative = row(content_.negatives);
-    showFaces(Step::Negative);
-    playSound(sentenceFile(2 * kSentences, ".wav"));
-    showForm(negative, content_.fixedNotes ? content_.fixedNotes->negative : negative.note);
 }
 
 void SentenceTransformerLesson::showFaces(Step step) {

@@ -67,9 +67,9 @@ class SentenceTransformerLesson : public Screen {
 
     void chooseSentence(int k);
     void showSentenceScene();
-    void askQuestion();
+    /// The question form (true) or the negative form of the current sentence.
+    void transform(bool question);
     void answer(bool yes);
-    void makeNegative();
     /// The faces that a step loads into the transformer buttons.
     void showFaces(Step step);
     /// A form's English, gloss and translation, and `note`.

@@ -7,7 +7,6 @@
 #include "lessons/sentences/sentences_assets.h"
 #include "lessons/sentences/tests/transformer_fixture.h"
 #include "shell/shared_assets.h"
-#include "shell/title_register.h"
 
 #include <set>
 
@@ -77,11 +76,11 @@ TEST_F(SentenceAssets, EveryFileALessonLoadsIsInThePackAndItsButtonsShowThePictu
         std::set<std::string_view> answerSounds;
         for (const AnswerSubject& subject : lesson.answers)
             answerSounds.insert({subject.yes.sound, subject.no.sound});
-        EXPECT_EQ(files.size(), 27 + 81 + 8 + 1 + answerSounds.size())
-            << "27 pictures and 81 sentences, 8 faces, the pressed back and the short answers";
-        h.show(lesson.parent);
         for (const std::string& f : files)
             EXPECT_NE(pack.find(f), nullptr) << f;
+        files.erase("\\ongen\\title.wav"); // the menu's, when the back button shows it anew
+        EXPECT_EQ(files.size(), 27 + 81 + 8 + 1 + answerSounds.size())
+            << "27 pictures and 81 sentences, 8 faces, the pressed back and the short answers";
     }
 }
 

@@ -1,5 +1,5 @@
-// What the transformer tests share: the four lessons with stand-ins for their course menus, and readings of
-// what the child sees and hears.
+// What the transformer tests share: the four lessons with their course menus, and readings of what the child
+// sees and hears.
 #pragma once
 
 #include "common/window.h"
@@ -7,6 +7,7 @@
 #include "lessons/sentences/sentence_transformer.h"
 #include "lessons/sentences/sentences_register.h"
 #include "lessons/sentences/transformer_lessons.h"
+#include "shell/title_register.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,6 @@
 namespace zarnavel::testing {
 
 using Strings = std::vector<std::string>;
-
-/// A course menu as the lessons see it: somewhere to go back to.
-class MenuStandIn : public Screen {
-  public:
-    explicit MenuStandIn(std::string id) : Screen(std::move(id)) {}
-    ScreenDesign design() const override { return {}; }
-};
 
 /// The lesson by form name.
 inline const TransformerContent& lessonNamed(std::string_view id) {
@@ -40,9 +34,8 @@ using Look = std::map<std::string, std::tuple<std::string, std::string, bool>>;
 class TransformerFixture {
   public:
     TransformerFixture() {
+        h.add(registerTitleAndMenus);
         h.add(registerSentenceLessons);
-        h.add<MenuStandIn>("ビーどうし");
-        h.add<MenuStandIn>("いっぱんどうし");
     }
     /// Shows a lesson with an empty log, as its menu would.
     void enter(std::string_view id) {
