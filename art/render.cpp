@@ -44,6 +44,7 @@ constexpr Kind kinds[] = {
     {"caption", paintCaption},
     {"template", paintTemplate},
     {"eraser", paintEraser},
+    {"scene", paintScene},
 };
 
 constexpr std::string_view pressedPrefix = "pressed|";

@@ -1,9 +1,11 @@
 #include "lessons/sentences/sentences_assets.h"
 
+#include "lessons/sentences/sentence_folders.h"
+
 namespace zarnavel {
 
 void addSentenceAssets(assets::Catalogue& catalogue) {
-    (void)catalogue;
+    addSentenceFolderAssets(catalogue);
 }
 
 } // namespace zarnavel

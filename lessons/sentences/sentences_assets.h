@@ -1,4 +1,5 @@
-// The sentence transformers, the wh-question lessons and the yes/no drills: the asset files their screens load.
+// The sentence transformers, the wh-question lessons and the yes/no drills: the asset files their screens
+// load.
 #pragma once
 
 #include "assets/catalogue.h"

@@ -6,6 +6,7 @@ std::vector<CoverageWalk> allCoverageWalks() {
     std::vector<CoverageWalk> walks;
     addPictureWalks(walks);
     addRomajiWalks(walks);
+    addSentencesWalks(walks);
     return walks;
 }
 

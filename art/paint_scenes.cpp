@@ -1,0 +1,141 @@
+// Scenes: a row of figures on white, each in a square sized by its weight, the row centred.
+#include "art/canvas.h"
+#include "art/keys.h"
+#include "art/painters.h"
+#include "art/palette.h"
+#include "art/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace art::detail {
+
+namespace {
+
+struct SceneFigure {
+    std::string kind; // "cast", "emoji", "clock"
+    std::string glyph;
+    int a = 0, b = 0;
+    double weight = 1;
+    bool far = false;
+};
+
+std::vector<std::string> split(std::string_view field) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        size_t semi = field.find(';', start);
+        parts.emplace_back(field.substr(start, semi == std::string_view::npos ? semi : semi - start));
+        if (semi == std::string_view::npos) return parts;
+        start = semi + 1;
+    }
+}
+
+int toInt(const std::string& s, int fallback) {
+    try {
+        return std::stoi(s);
+    } catch (...) {
+        return fallback;
+    }
+}
+
+SceneFigure parse(std::string_view field) {
+    std::vector<std::string> parts = split(field);
+    SceneFigure f;
+    size_t i = 0;
+    for (; i < parts.size(); ++i) {
+        if (parts[i] == "small")
+            f.weight *= 0.65;
+        else if (parts[i] == "far")
+            f.far = true;
+        else
+            break;
+    }
+    auto part = [&](size_t k) { return i + k < parts.size() ? parts[i + k] : std::string(); };
+    f.kind = part(0);
+    if (f.kind == "cast") {
+        f.a = std::clamp(toInt(part(1), 1), 1, 5);
+        f.glyph = part(2);
+        f.weight *= 1.15;
+    } else if (f.kind == "emoji") {
+        f.glyph = part(1);
+        f.a = std::clamp(toInt(part(2), 1), 1, 16);
+    } else if (f.kind == "clock") {
+        f.a = toInt(part(1), 0);
+        f.b = toInt(part(2), 0);
+        f.weight *= 1.1;
+    }
+    return f;
+}
+
+// Draws a whole-picture painter into a square of the scene.
+void inSquare(cairo_t* cr, Painter painter, const std::string& key, double x, double y, double side) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rectangle(cr, 0, 0, side, side);
+    cairo_clip(cr);
+    painter(cr, KeyFields(key), side, side);
+    cairo_restore(cr);
+}
+
+void drawEmoji(cairo_t* cr, const std::string& glyph, int count, double x, double y, double side) {
+    int columns = static_cast<int>(std::ceil(std::sqrt(count)));
+    int rows = (count + columns - 1) / columns;
+    double cell = side / std::max(columns, rows);
+    double top = y + (side - rows * cell) / 2;
+    for (int k = 0; k < count; ++k) {
+        int row = k / columns, column = k % columns;
+        int inRow = row == rows - 1 ? count - row * columns : columns; // a short last row is centred
+        double left = x + (side - inRow * cell) / 2;
+        Lettering l;
+        l.text = glyph;
+        l.font = Font::Emoji;
+        double pad = count > 1 ? cell * 0.06 : 0;
+        drawLettering(
+            cr, l, Box{left + column * cell + pad, top + row * cell + pad, cell - 2 * pad, cell - 2 * pad});
+    }
+}
+
+} // namespace
+
+void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
+    fillAll(cr, palette::white);
+    std::vector<SceneFigure> figures;
+    for (size_t i = 1; i < f.size(); ++i)
+        figures.push_back(parse(f.text(i)));
+    if (figures.empty()) return;
+
+    double m = std::min(w, h) * 0.05;
+    double width = w - 2 * m, height = h - 2 * m;
+    double total = 0, tallest = 0;
+    for (const SceneFigure& fig : figures) {
+        total += fig.weight;
+        tallest = std::max(tallest, fig.weight);
+    }
+    // Neighbours overlap a little: a glyph has room round it of its own.
+    constexpr double step = 0.9;
+    double span = total * step + tallest * (1 - step);
+    double unit = std::min(width / span, height / tallest);
+    double x = m + (width - span * unit) / 2;
+    for (const SceneFigure& fig : figures) {
+        double cell = fig.weight * unit;
+        double side = fig.far ? cell * 0.72 : cell;
+        double left = x + (cell - side) / 2;
+        double top = fig.far ? m + height * 0.06 : m + (height - side) / 2;
+        if (fig.kind == "cast") {
+            Mood mood = fig.glyph == "open"      ? Mood::Open
+                        : fig.glyph == "puzzled" ? Mood::Puzzled
+                                                 : Mood::Closed;
+            inSquare(cr, paintCharacter, character(fig.a, mood), left, top, side);
+        } else if (fig.kind == "clock") {
+            inSquare(cr, paintClock, clockFace(fig.a, fig.b), left, top, side);
+        } else if (fig.kind == "emoji") {
+            drawEmoji(cr, fig.glyph, fig.a, left, top, side);
+        }
+        x += cell * step;
+    }
+}
+
+} // namespace art::detail

@@ -1,0 +1,40 @@
+#include "art/scene_keys.h"
+
+#include "art/key_format.h"
+
+#include <algorithm>
+
+namespace art {
+
+// A figure's field is "kind;argument;argument", led by "small;" or "far;" for its size; emoji carry no ';'.
+
+Figure cast(int n, Mood mood) {
+    static constexpr const char* moods[] = {"closed", "open", "puzzled"};
+    return {"cast;" + std::to_string(std::clamp(n, 1, 5)) + ";" + moods[static_cast<int>(mood)]};
+}
+
+Figure emoji(std::string_view glyph, int count) {
+    return {"emoji;" + std::string(glyph) + ";" + std::to_string(std::clamp(count, 1, 16))};
+}
+
+Figure clock(int hour, int minute) {
+    return {"clock;" + std::to_string(((hour % 12) + 12) % 12) + ";" +
+            std::to_string(std::clamp(minute, 0, 59))};
+}
+
+Figure small(Figure figure) {
+    return {"small;" + figure.field};
+}
+
+Figure far(Figure figure) {
+    return {"far;" + figure.field};
+}
+
+std::string scene(std::initializer_list<Figure> figures) {
+    detail::KeyWriter key("scene");
+    for (const Figure& f : figures)
+        key.add(f.field);
+    return key.str();
+}
+
+} // namespace art

@@ -1,0 +1,32 @@
+// Scenes: the picture of a sentence, its figures side by side (the cast, things, counts of things, a clock)
+// and no written word, so a child reads the sentence from what it shows.
+#pragma once
+
+#include "art/keys.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace art {
+
+/// One figure of a scene, as its key field.
+struct Figure {
+    std::string field;
+};
+
+/// Cast member n (1 to 5: Mail, Bob, Lisa, Daniel, Hana) as `character` draws them.
+Figure cast(int n, Mood mood = Mood::Closed);
+/// A colour-emoji thing, `count` of it in a small grid.
+Figure emoji(std::string_view glyph, int count = 1);
+/// A clock face showing hour:minute.
+Figure clock(int hour, int minute);
+/// The figure drawn at two thirds of its size: a pointer or a thing beside the main ones.
+Figure small(Figure figure);
+/// The figure drawn small and high up: a thing over there.
+Figure far(Figure figure);
+
+/// The figures in one row, left to right, centred in the picture.
+std::string scene(std::initializer_list<Figure> figures);
+
+} // namespace art

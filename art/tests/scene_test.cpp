@@ -1,0 +1,87 @@
+// Scenes: a row of figures drawn as their own kinds draw them, counted, sized and placed as described.
+#include "art/render.h"
+#include "art/scene_keys.h"
+#include "pixels.h"
+
+#include <gtest/gtest.h>
+
+namespace art {
+namespace {
+
+using testing::Extent;
+using testing::inkExtent;
+
+/// The inked glyph blobs along the middle row band: how many things stand side by side.
+int blobsAcross(const Bitmap& b, int top, int bottom) {
+    int blobs = 0;
+    bool inside = false;
+    for (int x = 0; x < b.width; ++x) {
+        bool any = false;
+        for (int y = top; y <= bottom && !any; ++y)
+            any = testing::inked(b, x, y);
+        if (any && !inside) ++blobs;
+        inside = any;
+    }
+    return blobs;
+}
+
+TEST(Scene, ACountDrawsThatManyThings) {
+    Bitmap two = render(scene({emoji("🍬", 2)}), 241, 241);
+    Bitmap three = render(scene({emoji("🍬", 3)}), 241, 241);
+    Extent e2 = inkExtent(two);
+    EXPECT_EQ(blobsAcross(two, e2.top, e2.bottom), 2);
+    // Three in a grid of two columns: two on the top row, one centred below.
+    Extent e3 = inkExtent(three);
+    int middle = (e3.top + e3.bottom) / 2;
+    EXPECT_EQ(blobsAcross(three, e3.top, middle - 4), 2);
+    EXPECT_EQ(blobsAcross(three, middle + 4, e3.bottom), 1);
+}
+
+TEST(Scene, AFarThingIsSmallerAndHigherThanTheSameThingNear) {
+    Extent near = inkExtent(render(scene({emoji("🍊")}), 241, 241));
+    Extent distant = inkExtent(render(scene({far(emoji("🍊"))}), 241, 241));
+    EXPECT_LT(distant.count, near.count * 2 / 3);
+    EXPECT_LT(distant.top + distant.bottom, near.top + near.bottom);
+}
+
+TEST(Scene, TheCastAndTheClockAreDrawnAsTheirOwnPictures) {
+    // Alone in a scene, a figure fills the picture less its margin, like its own picture shrunk.
+    Bitmap hana = render(scene({cast(5)}), 200, 200);
+    Bitmap own = render(character(5, Mood::Closed), 180, 180);
+    int purple = 0, ownPurple = 0;
+    for (const Bitmap* b : {&hana, &own})
+        for (int y = 0; y < b->height; ++y)
+            for (int x = 0; x < b->width; ++x) {
+                testing::Pixel p = testing::at(*b, x, y);
+                if (p.r > 120 && p.r < 180 && p.g < 120 && p.b > 180) ++(b == &hana ? purple : ownPurple);
+            }
+    EXPECT_GT(purple, ownPurple * 9 / 10) << "Hana's shirt";
+    EXPECT_NE(render(scene({clock(9, 30)}), 120, 120).pixels, render(scene({clock(3, 0)}), 120, 120).pixels);
+    EXPECT_NE(render(scene({cast(5)}), 120, 120).pixels,
+              render(scene({cast(5, Mood::Open)}), 120, 120).pixels);
+}
+
+TEST(Scene, FiguresStandLeftToRightInTheirOrder) {
+    Bitmap b = render(scene({emoji("🟥"), emoji("🟦")}), 240, 120);
+    int redLeft = 0, blueLeft = 0, reds = 0, blues = 0;
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            testing::Pixel p = testing::at(b, x, y);
+            if (p.r > 200 && p.g < 90 && p.b < 90) redLeft += x, ++reds;
+            if (p.b > 200 && p.r < 90) blueLeft += x, ++blues;
+        }
+    ASSERT_GT(reds, 100);
+    ASSERT_GT(blues, 100);
+    EXPECT_LT(redLeft / reds, blueLeft / blues);
+}
+
+TEST(Scene, MalformedFiguresDrawWithoutFailing) {
+    for (std::string key : {"scene", "scene|", "scene|emoji;;x", "scene|cast;99;sideways|clock;-5;999",
+                            "scene|far;small;far|nothing;at;all", "scene|emoji;🍬;100000"}) {
+        Bitmap b = render(key, 60, 60);
+        EXPECT_EQ(b.pixels.size(), 3600u) << key;
+    }
+}
+
+} // namespace
+} // namespace art

@@ -1,0 +1,189 @@
+#include "lessons/sentences/sentence_pictures.h"
+
+#include "art/scene_keys.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace zarnavel {
+namespace {
+
+using art::cast;
+using art::clock;
+using art::emoji;
+using art::far;
+using art::scene;
+using art::small;
+using Pictures = std::array<std::string, 27>;
+
+constexpr int Mail = 1, Bob = 2, Lisa = 3, Daniel = 4, Hana = 5;
+const art::Mood Talking = art::Mood::Open;
+
+// A speech balloon beside a figure says "I"; a finger pointing at one says "you".
+art::Figure me() {
+    return small(emoji("💬"));
+}
+art::Figure you() {
+    return small(emoji("👉"));
+}
+art::Figure liking() {
+    return small(emoji("💗"));
+}
+
+// clang-format off
+Pictures beVerbs1() {
+    return {
+        scene({cast(Hana, Talking), me()}),
+        scene({cast(Bob, Talking), me()}),
+        scene({emoji("🧑‍🎓"), me(), small(emoji("🏫"))}),
+        scene({emoji("🧑‍🍳"), me()}),
+        scene({emoji("🧑‍🏫"), me(), small(emoji("📚"))}),
+        scene({emoji("👩"), me(), small(cast(Hana))}),
+        scene({you(), cast(Daniel)}),
+        scene({you(), cast(Lisa)}),
+        scene({you(), emoji("👮")}),
+        scene({you(), emoji("🧑‍🎤"), small(emoji("🎤"))}),
+        scene({you(), emoji("🧒"), small(emoji("🤝"))}),
+        scene({you(), emoji("👧"), small(emoji("🎀"))}),
+        scene({you(), emoji("🧒"), small(emoji("🤝")), small(cast(Bob))}),
+        scene({cast(Bob)}),
+        scene({emoji("👦"), small(emoji("🎒"))}),
+        scene({emoji("👦"), small(emoji("🤝"))}),
+        scene({cast(Mail)}),
+        scene({emoji("👩"), small(emoji("❤️"))}),
+        scene({emoji("👩‍🦰"), small(emoji("👧"))}),
+        scene({emoji("🐈"), small(emoji("⚪"))}),
+        scene({emoji("🍎"), small(emoji("🔴"))}),
+        scene({cast(Hana), small(emoji("👧"))}),
+        scene({cast(Daniel), small(emoji("⚾")), small(emoji("🧢"))}),
+        scene({cast(Lisa), small(emoji("🇦🇺")), small(emoji("🦘"))}),
+        scene({emoji("👴"), small(emoji("😊"))}),
+        scene({emoji("🧑"), small(emoji("🏫")), small(emoji("📚"))}),
+        scene({cast(Hana), small(emoji("📛"))}),
+    };
+}
+
+Pictures beVerbs2() {
+    return {
+        scene({you(), emoji("🖊️")}),
+        scene({you(), emoji("⚽")}),
+        scene({you(), emoji("🐇")}),
+        scene({you(), emoji("🍎")}),
+        scene({you(), emoji("🐕")}),
+        scene({you(), emoji("🐈")}),
+        scene({you(), emoji("👜"), small(cast(Hana))}),
+        scene({you(), far(emoji("📓"))}),
+        scene({you(), far(emoji("🍊"))}),
+        scene({you(), far(emoji("🍦"))}),
+        scene({you(), far(emoji("🐦"))}),
+        scene({you(), far(emoji("💻")), far(emoji("👩"))}),
+        scene({you(), far(emoji("🚗")), far(emoji("👨"))}),
+        scene({you(), far(emoji("🎒")), far(emoji("👧"))}),
+        scene({emoji("📕")}),
+        scene({emoji("☂️")}),
+        scene({emoji("🪆")}),
+        scene({emoji("🏫")}),
+        scene({clock(9, 30)}),
+        scene({emoji("🟥")}),
+        scene({emoji("🐘"), small(emoji("🐭"))}),
+        scene({emoji("✏️", 2)}),
+        scene({emoji("🍬", 5)}),
+        scene({emoji("🐇", 9)}),
+        scene({emoji("👨"), emoji("👩")}),
+        scene({emoji("🧑‍🎓", 2), small(emoji("🏫"))}),
+        scene({cast(Bob), small(emoji("🤝")), cast(Daniel)}),
+    };
+}
+
+Pictures generalVerbs1() {
+    return {
+        scene({emoji("👦"), me(), small(emoji("⚾")), small(emoji("🏫"))}),
+        scene({emoji("🧒"), me(), small(emoji("🍳")), liking()}),
+        scene({emoji("🧒"), me(), emoji("🎹")}),
+        scene({emoji("🚶"), me(), emoji("🏫")}),
+        scene({emoji("🏃"), me(), emoji("🏞️")}),
+        scene({emoji("🧒"), me(), small(emoji("📖")), small(emoji("🇬🇧"))}),
+        scene({emoji("🗣️"), me(), small(emoji("🇯🇵"))}),
+        scene({emoji("🧒"), me(), emoji("🍔")}),
+        scene({you(), emoji("🎾"), small(emoji("🏫"))}),
+        scene({you(), emoji("🚶"), liking()}),
+        scene({you(), emoji("⚽", 6)}),
+        scene({you(), emoji("🚶"), small(emoji("🏞️"))}),
+        scene({you(), emoji("🏃"), small(emoji("🏫"))}),
+        scene({you(), emoji("✏️"), small(emoji("➕"))}),
+        scene({you(), emoji("🗣️"), small(emoji("🇬🇧"))}),
+        scene({you(), emoji("🍞"), emoji("🍚")}),
+        scene({emoji("👫"), me(), small(emoji("⚾"))}),
+        scene({emoji("👫"), me(), small(emoji("⚽")), liking()}),
+        scene({emoji("👫"), me(), small(emoji("🏠")), small(cast(Hana))}),
+        scene({emoji("👫"), me(), small(emoji("📖")), small(emoji("🇬🇧"))}),
+        scene({emoji("👫"), me(), small(emoji("🗣️")), small(emoji("🇬🇧"))}),
+        scene({emoji("🧒", 2), emoji("🎹")}),
+        scene({emoji("👭"), emoji("🐈", 3), liking()}),
+        scene({emoji("👬"), small(emoji("🎒")), emoji("🏫")}),
+        scene({cast(Bob), cast(Daniel), small(emoji("🏠"))}),
+        scene({emoji("👨"), emoji("👩"), small(emoji("📺"))}),
+        scene({emoji("🧑‍🎓", 3), small(emoji("➕"))}),
+    };
+}
+
+Pictures generalVerbs2() {
+    return {
+        scene({cast(Hana), emoji("🎹"), small(emoji("🏫"))}),
+        scene({cast(Hana), emoji("🎹"), liking()}),
+        scene({cast(Hana), emoji("👧", 2)}),
+        scene({cast(Hana), emoji("📖"), small(emoji("🇬🇧"))}),
+        scene({cast(Daniel), emoji("⚾")}),
+        scene({cast(Daniel), emoji("⚾"), liking()}),
+        scene({cast(Daniel, Talking), small(emoji("🗣️")), small(emoji("🇬🇧"))}),
+        scene({cast(Mail), emoji("🍳"), liking()}),
+        scene({cast(Mail), emoji("🍔", 3)}),
+        scene({cast(Mail), emoji("🎬"), small(emoji("🍿"))}),
+        scene({cast(Bob), emoji("⚽")}),
+        scene({cast(Bob), emoji("🍱"), liking()}),
+        scene({cast(Bob), emoji("🍬", 6)}),
+        scene({cast(Bob, Talking), emoji("🍎")}),
+        scene({cast(Bob), small(emoji("🚶")), emoji("🛒")}),
+        scene({cast(Lisa), emoji("🎵"), liking()}),
+        scene({cast(Lisa), emoji("🎧"), small(emoji("💿"))}),
+        scene({cast(Lisa), emoji("🎻")}),
+        scene({cast(Lisa), small(emoji("🚶")), emoji("🏫")}),
+        scene({emoji("👩‍🍳"), emoji("🍱")}),
+        scene({emoji("👨"), emoji("🚗")}),
+        scene({small(cast(Hana)), emoji("👩"), emoji("🏊")}),
+        scene({emoji("🏊‍♀️")}),
+        scene({emoji("🧑‍🎓"), emoji("⚽")}),
+        scene({emoji("👦"), emoji("⚾"), cast(Daniel)}),
+        scene({emoji("🧑‍🏫"), small(emoji("🇬🇧")), small(emoji("🏫"))}),
+        scene({emoji("👦"), emoji("🎸")}),
+    };
+}
+// clang-format on
+
+struct FolderPictures {
+    std::string_view folder;
+    Pictures (*pictures)();
+};
+
+constexpr FolderPictures kFolders[] = {
+    {"\\be-1\\", beVerbs1},
+    {"\\be-2\\", beVerbs2},
+    {"\\ippan-1\\", generalVerbs1},
+    {"\\ippan-2\\", generalVerbs2},
+};
+
+} // namespace
+
+const std::string& sentencePicture(std::string_view folder, int k) {
+    static const std::array<Pictures, std::size(kFolders)> pictures = [] {
+        std::array<Pictures, std::size(kFolders)> all;
+        for (size_t i = 0; i < all.size(); ++i)
+            all[i] = kFolders[i].pictures();
+        return all;
+    }();
+    for (size_t i = 0; i < std::size(kFolders); ++i)
+        if (kFolders[i].folder == folder) return pictures[i].at(static_cast<size_t>(k - 1));
+    throw std::invalid_argument("no sentence folder " + std::string(folder));
+}
+
+} // namespace zarnavel
