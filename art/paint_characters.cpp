@@ -1,4 +1,5 @@
-// The five lesson characters as friendly head-and-shoulders figures, told apart by hair, colour and name.
+// The five lesson characters as friendly head-and-shoulders figures, told apart by hair, colour and skin;
+// no name is written on them (the screens give names in their labels).
 #include "art/canvas.h"
 #include "art/keys.h"
 #include "art/painters.h"
@@ -18,17 +19,16 @@ constexpr double pi = std::numbers::pi;
 enum class Hair { Long, Short, Ponytail, Curly, Pigtails };
 
 struct Look {
-    const char* name;
     Hair hair;
     Rgb hairColour, shirt, skin;
 };
 
 constexpr Look cast[] = {
-    {"Mail", Hair::Long, {125, 70, 35}, {240, 95, 150}, {255, 220, 190}},
-    {"Bob", Hair::Short, {215, 165, 60}, {40, 120, 230}, {255, 215, 180}},
-    {"Lisa", Hair::Ponytail, {225, 110, 35}, {245, 190, 20}, {255, 225, 200}},
-    {"Daniel", Hair::Curly, {45, 35, 30}, {40, 165, 80}, {190, 130, 90}},
-    {"Hana", Hair::Pigtails, {30, 30, 40}, {150, 90, 210}, {255, 222, 195}},
+    {Hair::Long, {125, 70, 35}, {240, 95, 150}, {255, 220, 190}},
+    {Hair::Short, {215, 165, 60}, {40, 120, 230}, {255, 215, 180}},
+    {Hair::Ponytail, {225, 110, 35}, {245, 190, 20}, {255, 225, 200}},
+    {Hair::Curly, {45, 35, 30}, {40, 165, 80}, {190, 130, 90}},
+    {Hair::Pigtails, {30, 30, 40}, {150, 90, 210}, {255, 222, 195}},
 };
 
 void disc(cairo_t* cr, double x, double y, double r, Rgb colour, double alpha = 1) {
@@ -172,13 +172,6 @@ void paintCharacter(cairo_t* cr, const KeyFields& f, double w, double h) {
     disc(cr, 50, 46, 26.5, look.skin);
     frontHair(cr, look);
     faceFeatures(cr, mood);
-
-    Lettering name;
-    name.text = look.name;
-    name.fill = palette::white;
-    name.outline = palette::darker(look.shirt, 0.45);
-    name.outlineWidth = 0.07;
-    drawLettering(cr, name, Box{24, 87, 52, 12});
 }
 
 } // namespace art::detail

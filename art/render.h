@@ -8,7 +8,7 @@
 namespace art {
 
 /// Raised whenever a change to the drawing code changes what a key draws, so stored pictures are redrawn.
-inline constexpr int drawingVersion = 1;
+inline constexpr int drawingVersion = 2;
 
 /// Draws the picture that `key` describes at width by height pixels. An unknown key draws a grey
 /// placeholder with a question mark. Safe to call from several threads at once.
