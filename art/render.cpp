@@ -45,6 +45,7 @@ constexpr Kind kinds[] = {
     {"template", paintTemplate},
     {"eraser", paintEraser},
     {"scene", paintScene},
+    {"arrangement", paintArrangement},
 };
 
 constexpr std::string_view pressedPrefix = "pressed|";

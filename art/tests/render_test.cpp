@@ -1,3 +1,4 @@
+#include "art/arrangement_keys.h"
 #include "art/keys.h"
 #include "art/render.h"
 #include "pixels.h"
@@ -57,6 +58,8 @@ std::vector<Case> everyKind() {
         {"dictionary", dictionary(false), 57, 57},
         {"caption", caption("えいごの ぶんは\nam, is, are を つかいます。 \\100"), 400, 160},
         {"captionSized", caption("No.1", {Rgb{0, 0, 0}, Rgb{255, 224, 192}, 11.25, true, false}), 57, 17},
+        {"arrangement", arrangement("sky #cfeaff;ground #86d36a 68;🐱 50 50 40;arrow 10 80 40 80 #e03030"),
+         265, 257},
     };
 }
 

@@ -1,4 +1,5 @@
-// The picture lessons: the word boards, the question scenes and the drawing pads: the asset files their screens load.
+// The picture lessons: the word boards, the question scenes and the drawing pads: the asset files their
+// screens load.
 #pragma once
 
 #include "assets/catalogue.h"

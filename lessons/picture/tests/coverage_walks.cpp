@@ -2,6 +2,8 @@
 #include "app/tests/coverage/coverage_walks.h"
 #include "lessons/picture/drawing_canvas.h"
 
+#include <algorithm>
+
 namespace zarnavel {
 
 void addPictureWalks(std::vector<CoverageWalk>& walks) {
@@ -20,6 +22,28 @@ void addPictureWalks(std::vector<CoverageWalk>& walks) {
                              h.click("Image2");
                              h.click("Image1");
                              h.click("Image14");
+                         }});
+
+    // The word boards: each tile, and after it each phrase button that shows, so every file is asked for.
+    struct Board {
+        const char* id;
+        std::vector<std::string> phraseButtons;
+    };
+    for (const Board& board : {Board{"もの", {}}, Board{"たべもの", {}}, Board{"どうぶつ", {}},
+                               Board{"ようび", {"Image25"}}, Board{"どうする", {"Image25", "Image17"}},
+                               Board{"なにが", {"Image25"}}, Board{"こと", {}}, Board{"そのた", {}}})
+        walks.push_back({board.id, [buttons = board.phraseButtons](headless::Harness& h) {
+                             std::vector<std::string> tiles;
+                             for (const auto& control : h.runtime().front()->window()->controls())
+                                 if (control->kind() == Kind::Image && control->handCursor() &&
+                                     control->name() != "Image28" &&
+                                     !std::ranges::count(buttons, control->name()))
+                                     tiles.push_back(control->name());
+                             for (const std::string& tile : tiles) {
+                                 h.click(tile);
+                                 for (const std::string& button : buttons)
+                                     if (h.visible(button)) h.click(button);
+                             }
                          }});
 }
 

@@ -1,0 +1,27 @@
+// Arrangements: small pictures put together from colour-emoji and plain shapes placed where their numbers
+// say, for the words that no single emoji shows (an action, a place, a pronoun, a phrase).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace art {
+
+/// An arrangement in a 100 by 100 square centred in the picture (a wider picture shows more sky and ground at
+/// the sides). `parts` are drawn in order, separated by ';', each a list of words separated by spaces;
+/// numbers are square units from the top left, colours #rrggbb:
+///   sky C                      the whole picture in C
+///   ground C Y                 C from height Y down, the whole width
+///   box X Y W H C [R]          a rectangle with corners of radius R (default 3), a darker rim
+///   dot X Y R C                a filled circle
+///   ring X Y R C               a circle's outline, to single something out
+///   line X1 Y1 X2 Y2 C [W]     a line W wide (default 2)
+///   arrow X1 Y1 X2 Y2 C        a thick arrow pointing at (X2, Y2)
+///   text T X Y S C             the characters T (Japanese, never English), S high, centred on (X, Y)
+///   leaf T C                   a calendar leaf filling the square, with the characters T in C
+///   G [X Y S] [flip]           any other first word is an emoji: S high, centred on (X, Y), mirrored with
+///                              flip; without a place it fills the square
+/// A part it cannot read is left out.
+std::string arrangement(std::string_view parts);
+
+} // namespace art

@@ -1,0 +1,214 @@
+// Arrangements of emoji and plain shapes (art::arrangement).
+#include "art/canvas.h"
+#include "art/painters.h"
+#include "art/palette.h"
+#include "art/text.h"
+
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+namespace art::detail {
+
+namespace {
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    while (!text.empty()) {
+        size_t end = text.find(separator);
+        std::string_view piece = text.substr(0, end);
+        if (!piece.empty()) pieces.push_back(piece);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return pieces;
+}
+
+// One part of an arrangement: its words, read as numbers and colours where the part needs them.
+class Part {
+  public:
+    explicit Part(std::string_view text) : words_(split(text, ' ')) {}
+    size_t size() const { return words_.size(); }
+    std::string_view word(size_t i) const { return i < words_.size() ? words_[i] : std::string_view{}; }
+
+    std::optional<double> number(size_t i) const {
+        std::string_view w = word(i);
+        double value = 0;
+        auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), value);
+        if (w.empty() || error != std::errc() || end != w.data() + w.size() || !std::isfinite(value))
+            return std::nullopt;
+        return value;
+    }
+    /// Numbers first to last, all of them or none.
+    std::optional<std::vector<double>> numbers(size_t first, size_t last) const {
+        std::vector<double> values;
+        for (size_t i = first; i <= last; ++i) {
+            auto value = number(i);
+            if (!value) return std::nullopt;
+            values.push_back(*value);
+        }
+        return values;
+    }
+    std::optional<Rgb> colour(size_t i) const {
+        std::string_view w = word(i);
+        if (w.size() != 7 || w[0] != '#') return std::nullopt;
+        unsigned value = 0;
+        auto [end, error] = std::from_chars(w.data() + 1, w.data() + 7, value, 16);
+        if (error != std::errc() || end != w.data() + 7) return std::nullopt;
+        return Rgb{static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8),
+                   static_cast<uint8_t>(value)};
+    }
+
+  private:
+    std::vector<std::string_view> words_;
+};
+
+// The picture's extent in square units, for the parts that fill it.
+struct Area {
+    double left, top, right, bottom;
+};
+
+void fillWith(cairo_t* cr, Rgb colour, Rgb rim, double rimWidth) {
+    setColour(cr, colour);
+    cairo_fill_preserve(cr);
+    setColour(cr, rim);
+    cairo_set_line_width(cr, rimWidth);
+    cairo_stroke(cr);
+}
+
+void arrow(cairo_t* cr, double x1, double y1, double x2, double y2, Rgb colour) {
+    double dx = x2 - x1, dy = y2 - y1, length = std::hypot(dx, dy);
+    if (length < 1) return;
+    double ux = dx / length, uy = dy / length, head = std::min(10.0, length * 0.6);
+    double bx = x2 - ux * head, by = y2 - uy * head;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, x1, y1);
+    cairo_line_to(cr, bx, by);
+    setColour(cr, colour);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x2, y2);
+    cairo_line_to(cr, bx - uy * head * 0.6, by + ux * head * 0.6);
+    cairo_line_to(cr, bx + uy * head * 0.6, by - ux * head * 0.6);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void glyph(cairo_t* cr, const Part& p) {
+    Lettering l;
+    l.text = std::string(p.word(0));
+    l.font = Font::Emoji;
+    auto place = p.numbers(1, 3);
+    double x = place ? (*place)[0] : 50, y = place ? (*place)[1] : 50, s = place ? (*place)[2] : 90;
+    bool flip = p.word(place ? 4 : 1) == "flip";
+    cairo_save(cr);
+    if (flip) {
+        cairo_translate(cr, x, 0);
+        cairo_scale(cr, -1, 1);
+        cairo_translate(cr, -x, 0);
+    }
+    drawLettering(cr, l, Box{x - s / 2, y - s / 2, s, s});
+    cairo_restore(cr);
+}
+
+void lettering(cairo_t* cr, std::string_view text, double x, double y, double size, Rgb colour) {
+    Lettering l;
+    l.text = std::string(text);
+    l.bold = true;
+    l.fill = colour;
+    l.outline = palette::white;
+    l.outlineWidth = 0.06;
+    drawLettering(cr, l, Box{x - 48, y - size / 2, 96, size});
+}
+
+// A page of a wall calendar: a coloured band with two rings at the top, the characters below.
+void calendarLeaf(cairo_t* cr, std::string_view text, Rgb colour) {
+    roundedRect(cr, 16, 18, 68, 68, 5);
+    fillWith(cr, palette::white, palette::darker(colour, 0.35), 1.2);
+    roundedRect(cr, 16, 18, 68, 16, 5);
+    fillWith(cr, colour, palette::darker(colour, 0.35), 1.2);
+    for (double x : {32.0, 68.0}) {
+        cairo_new_path(cr);
+        cairo_arc(cr, x, 18, 3, 0, 2 * std::numbers::pi);
+        setColour(cr, Rgb{85, 85, 85});
+        cairo_fill(cr);
+    }
+    lettering(cr, text, 50, 60, 40, colour);
+}
+
+void drawPart(cairo_t* cr, const Part& p, const Area& area) {
+    std::string_view kind = p.word(0);
+    if (kind == "sky") {
+        if (auto c = p.colour(1)) {
+            setColour(cr, *c);
+            cairo_paint(cr);
+        }
+    } else if (kind == "ground") {
+        auto c = p.colour(1);
+        auto y = p.number(2);
+        if (!c || !y) return;
+        cairo_rectangle(cr, area.left, *y, area.right - area.left, area.bottom - *y);
+        setColour(cr, *c);
+        cairo_fill(cr);
+    } else if (kind == "box") {
+        auto n = p.numbers(1, 4);
+        auto c = p.colour(5);
+        if (!n || !c) return;
+        roundedRect(cr, (*n)[0], (*n)[1], (*n)[2], (*n)[3], p.number(6).value_or(3));
+        fillWith(cr, *c, palette::darker(*c, 0.35), 1.2);
+    } else if (kind == "dot" || kind == "ring") {
+        auto n = p.numbers(1, 3);
+        auto c = p.colour(4);
+        if (!n || !c) return;
+        cairo_new_path(cr);
+        cairo_arc(cr, (*n)[0], (*n)[1], (*n)[2], 0, 2 * std::numbers::pi);
+        setColour(cr, *c);
+        if (kind == "dot") {
+            cairo_fill(cr);
+            return;
+        }
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    } else if (kind == "line") {
+        auto n = p.numbers(1, 4);
+        auto c = p.colour(5);
+        if (!n || !c) return;
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, (*n)[0], (*n)[1]);
+        cairo_line_to(cr, (*n)[2], (*n)[3]);
+        setColour(cr, *c);
+        cairo_set_line_width(cr, p.number(6).value_or(2));
+        cairo_stroke(cr);
+    } else if (kind == "arrow") {
+        auto n = p.numbers(1, 4);
+        auto c = p.colour(5);
+        if (n && c) arrow(cr, (*n)[0], (*n)[1], (*n)[2], (*n)[3], *c);
+    } else if (kind == "text") {
+        auto n = p.numbers(2, 4);
+        auto c = p.colour(5);
+        if (n && c) lettering(cr, p.word(1), (*n)[0], (*n)[1], (*n)[2], *c);
+    } else if (kind == "leaf") {
+        if (auto c = p.colour(2); c && p.size() == 3) calendarLeaf(cr, p.word(1), *c);
+    } else {
+        glyph(cr, p);
+    }
+}
+
+} // namespace
+
+void paintArrangement(cairo_t* cr, const KeyFields& f, double w, double h) {
+    fillAll(cr, palette::white);
+    double side = std::min(w, h), unit = side / 100;
+    double marginX = (w - side) / 2 / unit, marginY = (h - side) / 2 / unit;
+    enterSquare(cr, w, h);
+    Area area{-marginX, -marginY, 100 + marginX, 100 + marginY};
+    for (std::string_view part : split(f.text(1), ';')) {
+        cairo_save(cr);
+        drawPart(cr, Part(part), area);
+        cairo_restore(cr);
+    }
+}
+
+} // namespace art::detail

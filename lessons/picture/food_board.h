@@ -1,0 +1,10 @@
+// たべもの: the food board of the words-1 course.
+#pragma once
+
+#include "lessons/picture/word_board.h"
+
+namespace zarnavel {
+
+WordBoardSetup foodBoard();
+
+} // namespace zarnavel

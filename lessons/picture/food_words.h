@@ -1,0 +1,43 @@
+// The food word list: item k is "\tabemono\k.jpg" and "\tabemono\k.wav" on every screen that shows or asks
+// it.
+#pragma once
+
+#include "lessons/picture/word_item.h"
+
+namespace zarnavel {
+
+inline constexpr std::string_view kFoodFolder = "\\tabemono\\";
+
+/// Item k is kFoodWords[k - 1].
+inline constexpr std::array<WordItem, 26> kFoodWords{{
+    {"orange", "みかん", "🍊"},
+    {"melon", "メロン", "🍈"},
+    {"water melon", "すいか", "🍉"},
+    {"banana", "バナナ", "🍌"},
+    {"tomato", "トマト", "🍅"},
+    {"ice cream", "アイスクリーム", "🍦"},
+    {"bread", "パン", "🥐"},
+    {"rice", "ごはん", "🍚"},
+    {"juice", "ジュース", "🧃"},
+    {"chicken", "とりにく", "🍗"},
+    {"beef", "ぎゅうにく", "🥩"},
+    {"pizza", "ピザ", "🍕"},
+    {"peach", "もも", "🍑"},
+    {"chocolate", "チョコレート", "🍫"},
+    {"cake", "ケーキ", "🍰"},
+    {"candy", "あめ", "🍬"},
+    {"Chinese noodles", "ラーメン", "🍜"},
+    {"potato", "じゃがいも", "🥔"},
+    {"hamburger", "ハンバーガー", "🍔"},
+    {"hotdog", "ホットドッグ", "🌭"},
+    {"jam", "ジャム",
+     "box 28 34 44 54 #c81e3a 9;box 26 24 48 12 #e0b040 3;"
+     "box 36 50 28 24 #ffffff 6;🍓 50 62 18"},
+    {"toast", "しょくぱん", "🍞"},
+    {"tea", "おちゃ", "🍵"},
+    {"coffe", "コーヒー", "☕ 46 50 70;🫘 82 82 20", "coffee"},
+    {"grape", "ぶどう", "🍇"},
+    {"carrot", "にんじん", "🥕"},
+}};
+
+} // namespace zarnavel

@@ -1,0 +1,58 @@
+// The pronouns and be-forms word list: word k is "\naniga\k.jpg" and "\naniga\k.wav"; the words of
+// kUsageItems have a usage, whose number (21 to 28, in that order) names its files.
+#pragma once
+
+#include "lessons/picture/word_item.h"
+
+namespace zarnavel {
+
+inline constexpr std::string_view kPronounFolder = "\\naniga\\";
+inline constexpr std::array<int, 8> kUsageItems{10, 11, 12, 13, 16, 18, 19, 20};
+
+struct PronounWord {
+    WordItem word;
+    WordItem usage{}; ///< empty for a word without one; "～" stands for the word the child fills in
+};
+
+/// Word k is kPronounWords[k - 1].
+inline constexpr std::array<PronounWord, 20> kPronounWords{{
+    {{"I", "わたしは", "🙋 50 54 66;ring 50 54 40 #e03030"}},
+    {{"you", "あなたは", "🙋 22 60 38;💬 50 28 20;👦 78 60 38;ring 78 60 24 #e03030"}},
+    {{"he", "かれは", "🙋 14 68 24;👧 34 68 24;👦 72 46 42;ring 72 46 26 #e03030"}},
+    {{"she", "かのじょは", "🙋 14 68 24;👦 34 68 24;👧 72 46 42;ring 72 46 26 #e03030"}},
+    {{"we", "わたしたちは", "🙋 28 54 30;👦 50 54 30;👧 72 54 30;ring 50 54 38 #e03030"}},
+    {{"they", "かれらは", "🙋 14 70 24;👦 52 46 24;👧 70 46 24;🧒 88 46 24;ring 70 46 30 #e03030"}},
+    {{"this", "これは", "🙋 32 54 54;👇 70 40 18;🍎 70 66 26"}},
+    {{"that", "あれは", "ground #dff3d0 50;🙋 22 62 44;👉 46 58 18;🍎 84 44 14"}},
+    {{"it", "それは", "🍎 62 64 40;ring 62 64 26 #e03030;💬 24 24 28"}},
+    {{"my", "わたしの", "🙋 28 54 48;arrow 50 60 64 60 #e03030;🧸 80 60 26"},
+     {"my book", "わたしのほん", "🙋 28 54 48;arrow 50 60 64 60 #e03030;📖 80 60 26"}},
+    {{"your", "あなたの", "👉 10 40 16;👦 32 54 44;arrow 52 60 64 60 #e03030;🧸 80 60 26"},
+     {"your sister", "あなたのおねえさん", "👉 10 40 16;👦 30 56 40;arrow 48 62 60 62 #e03030;👧 80 54 48"}},
+    {{"our", "わたしたちの", "🙋 16 60 24;👦 34 60 24;👧 52 60 24;arrow 62 60 72 60 #e03030;⚽ 86 60 20"},
+     {"our school", "わたしたちのがっこう",
+      "🙋 14 74 22;👦 30 74 22;👧 46 74 22;arrow 56 66 66 56 #e03030;🏫 80 38 40"}},
+    {{"me", "わたしに", "👩 22 52 42;🎁 48 38 16;arrow 38 66 62 66 #e03030;🙋 80 58 36"},
+     {"teach me", "わたしにおしえる", "🧑‍🏫 26 54 50;arrow 46 64 64 64 #e03030;🙋 82 58 36"}},
+    {{"mine", "わたしのもの", "🙋 36 50 56;🧸 66 74 28;ring 66 74 18 #e03030"}},
+    {{"yours", "あなたのもの", "👉 10 36 16;👦 36 50 54;🧸 68 74 28;ring 68 74 18 #e03030"}},
+    {{"Hana's", "はなの", "👧 30 56 46;🌸 18 32 12;arrow 52 62 64 62 #e03030;🐱 82 62 26"},
+     {"Hana's sister", "はなのおねえさん", "👧 30 58 40;🌸 20 38 10;arrow 48 62 60 62 #e03030;👩 80 54 48"}},
+    {{"Hana's", "はなのもの", "👧 36 50 56;🌸 22 24 14;🐱 68 74 28;ring 68 74 18 #e03030"}},
+    {{"am", "です", "🧒 42 54 62;👈 74 62 24"},
+     {"I am ～.", "わたしは、～です。",
+      "🧒 32 58 54;👈 58 64 18;box 58 10 36 24 #ffffff 8;text ～ 76 22 16 #e03030", "I am ..."}},
+    {{"is", "です", "🧒 22 58 42;👉 44 56 18;👦 74 54 46"},
+     {"This is ～.", "これは、～です。",
+      "👇 36 30 18;🎁 36 64 40;box 58 10 36 24 #ffffff 8;text ～ 76 22 16 #e03030", "This is ..."}},
+    {{"are", "です", "🧒 16 62 32;👉 34 60 14;👦 58 44 24;👧 80 44 24;🧒 69 70 24"},
+     {"You are ～.", "あなたは、～です。",
+      "🧒 18 62 30;👉 36 60 14;👦 62 60 40;box 58 10 36 24 #ffffff 8;"
+      "text ～ 76 22 16 #e03030",
+      "You are ..."}},
+}};
+
+/// The usage number of word k, 0 for a word without a usage.
+int usageNumber(int k);
+
+} // namespace zarnavel

@@ -1,0 +1,43 @@
+// The things word list: item k is "\mono\k.jpg" and "\mono\k.wav" on every screen that shows or asks it.
+#pragma once
+
+#include "lessons/picture/word_item.h"
+
+namespace zarnavel {
+
+inline constexpr std::string_view kThingFolder = "\\mono\\";
+
+/// Item k is kThingWords[k - 1].
+inline constexpr std::array<WordItem, 24> kThingWords{{
+    {"pen", "ペン", "🖊️"},
+    {"box", "はこ", "📦"},
+    {"eraser", "けしごむ", "box 20 40 60 28 #ffb0c8 6;box 46 38 22 32 #3a7bd5 2"},
+    {"pencilcase", "ふでばこ",
+     "✏️ 34 30 30;box 12 40 76 36 #4a90e2 10;line 18 47 82 47 #dde8f5 2.5;"
+     "dot 80 47 3.5 #c8c8c8",
+     "pencil case"},
+    {"book", "ほん", "📕"},
+    {"table", "テーブル",
+     "box 12 40 76 9 #b5651d 2;box 18 49 6 36 #8b4513 1;"
+     "box 76 49 6 36 #8b4513 1"},
+    {"bag", "かばん", "🎒"},
+    {"ball", "ボール", "⚽"},
+    {"cup", "カップ", "☕"},
+    {"cap", "ぼうし", "🧢"},
+    {"ruler", "じょうぎ", "📏"},
+    {"water", "みず", "💧"},
+    {"doll", "にんぎょう", "🪆"},
+    {"TV", "テレビ", "📺"},
+    {"bed", "ベッド", "🛏️"},
+    {"window", "まど", "🪟"},
+    {"school", "がっこう", "🏫"},
+    {"room", "へや", "sky #f7ead2;ground #c89a66 70;🛋️ 40 62 44;🪟 76 30 26;🪴 86 64 22"},
+    {"bus", "バス", "🚌"},
+    {"guitar", "ギター", "🎸"},
+    {"bike", "じてんしゃ", "🚲"},
+    {"chair", "いす", "🪑"},
+    {"computer", "コンピュータ", "💻"},
+    {"pencil", "えんぴつ", "✏️"},
+}};
+
+} // namespace zarnavel

@@ -1,0 +1,31 @@
+// A word of a picture word board: how its caption writes it, what it means, what its picture shows and what
+// its recording says. Each board's word list is a table of these, shared by every screen of the course that
+// shows or asks the same words under the same file numbers.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zarnavel {
+
+struct WordItem {
+    std::string_view english;  ///< as the course writes it, slips and all: "coffe"
+    std::string_view japanese; ///< its meaning
+    std::string_view picture;  ///< what its picture shows (art::arrangement); empty for a phrase without one
+    std::string_view spoken{}; ///< what its recording says, where that differs from `english`
+
+    /// The text its recording says.
+    std::string_view said() const { return spoken.empty() ? english : spoken; }
+};
+
+/// The art key of the item's picture, with no word written on it.
+std::string wordPicture(const WordItem& item);
+
+/// Row k (1 to N) of a word list.
+template <class Row, size_t N> const Row& item(const std::array<Row, N>& list, int k) {
+    return list.at(static_cast<size_t>(k - 1));
+}
+
+} // namespace zarnavel
