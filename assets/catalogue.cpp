@@ -108,6 +108,7 @@ std::string Entry::description() const {
     case EntryKind::English:
         // A recording without a speaker keeps the description it always had.
         if (speaker != Speaker::Narrator) d += " [" + std::string(speakerName(speaker)) + "]";
+        if (withinMs > 0) d += " {within " + std::to_string(withinMs) + " ms}";
         d += " " + text;
         break;
     case EntryKind::Japanese:
@@ -147,6 +148,17 @@ void Catalogue::english(std::string_view relPath, std::string text, Speaker spea
          .kind = EntryKind::English,
          .text = std::move(text),
          .speaker = speaker});
+}
+
+void Catalogue::englishWithin(std::string_view relPath, std::string text, Speaker speaker, int ms) {
+    requireText(relPath, text);
+    if (ms <= 0 || ms > 60000)
+        throw std::invalid_argument("asset recording \"" + std::string(relPath) + "\": length out of range");
+    add({.relPath = std::string(relPath),
+         .kind = EntryKind::English,
+         .text = std::move(text),
+         .speaker = speaker,
+         .withinMs = ms});
 }
 
 void Catalogue::japanese(std::string_view relPath, std::string text) {

@@ -52,6 +52,7 @@ struct Entry {
     int width = 0, height = 0;
     std::string text;                    ///< English, Japanese: what the recording says
     Speaker speaker = Speaker::Narrator; ///< English: who says it
+    int withinMs = 0; ///< English: the longest it may last, silent ends trimmed; 0 for as spoken
     Synth synth = Synth::Yes;
 
     /// Everything that decides the file's content; equal descriptions make equal files.
@@ -69,6 +70,9 @@ class Catalogue {
     /// "starton.jpg"), drawn pressed.
     void buttonFaces(std::string_view plainPath, const std::string& artKey, int width, int height);
     void english(std::string_view relPath, std::string text, Speaker speaker = Speaker::Narrator);
+    /// A recording that must be over within `ms` milliseconds of its start, as an opener that the next
+    /// recording cuts off: its silent ends are trimmed and, where that is not enough, it is said faster.
+    void englishWithin(std::string_view relPath, std::string text, Speaker speaker, int ms);
     void japanese(std::string_view relPath, std::string text);
     void sound(std::string_view relPath, Synth kind);
     /// A file that a screen plays on purpose to be silent: known to the catalogue, never made.

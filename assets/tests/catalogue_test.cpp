@@ -75,6 +75,17 @@ TEST(Catalogue, ASpeakerIsPartOfTheDescriptionAndTheNarratorKeepsTheOldOne) {
     EXPECT_EQ(names.size(), std::size(kSpeakers));
 }
 
+TEST(Catalogue, ALengthLimitIsPartOfTheDescription) {
+    Catalogue c;
+    c.english("\\a\\1.wav", "It's a", Speaker::Mail);
+    c.englishWithin("\\a\\2.wav", "It's a", Speaker::Mail, 380);
+    EXPECT_EQ(c.entries()[1].withinMs, 380);
+    EXPECT_NE(c.entries()[0].description(), c.entries()[1].description());
+    EXPECT_THROW(c.english("\\a\\2.wav", "It's a", Speaker::Mail), std::invalid_argument);
+    EXPECT_THROW(c.englishWithin("\\a\\3.wav", "It's a", Speaker::Mail, 0), std::invalid_argument);
+    EXPECT_THROW(c.englishWithin("\\a\\3.wav", " ", Speaker::Mail, 380), std::invalid_argument);
+}
+
 TEST(Catalogue, ButtonFacesArePlainAndPressed) {
     Catalogue c;
     c.buttonFaces("\\hako\\start.jpg", "button|x", 105, 45);

@@ -46,6 +46,17 @@ Audio resample(const Audio& audio, double speed, int rate) {
     return out;
 }
 
+void trimSilence(Audio& audio, float threshold, double margin) {
+    auto loud = [threshold](float s) { return std::abs(s) >= threshold; };
+    auto first = std::find_if(audio.samples.begin(), audio.samples.end(), loud);
+    if (first == audio.samples.end()) return;
+    auto last = std::find_if(audio.samples.rbegin(), audio.samples.rend(), loud).base();
+    auto keep = static_cast<std::ptrdiff_t>(audio.rate * margin);
+    auto begin = first - std::min(keep, first - audio.samples.begin());
+    auto end = last + std::min(keep, audio.samples.end() - last);
+    audio.samples = std::vector<float>(begin, end);
+}
+
 bool writeWav(const Audio& audio, const std::string& path) {
     SF_INFO info{};
     info.samplerate = audio.rate;

@@ -18,6 +18,10 @@ void normalise(Audio& audio, float peak = 0.89f);
 /// sample rate `rate`. Band-limited: nothing above the lower of the two Nyquist frequencies is kept.
 Audio resample(const Audio& audio, double speed, int rate);
 
+/// Cuts the quiet before the first and after the last sample at or above `threshold`, keeping `margin`
+/// seconds of it at each end; a sound that is quiet throughout is left as it is.
+void trimSilence(Audio& audio, float threshold, double margin);
+
 /// Writes the sound as a 16-bit PCM mono WAV file; false when it cannot be written.
 bool writeWav(const Audio& audio, const std::string& path);
 

@@ -75,6 +75,10 @@ EnglishVoice::EnglishVoice(Speaker speaker) : style_(voiceStyle(speaker)) {
 }
 
 Audio EnglishVoice::speak(std::string_view text) {
+    return speak(text, 1);
+}
+
+Audio EnglishVoice::speak(std::string_view text, double pace) {
     Audio audio;
     if (voice_ == nullptr) return audio;
     // The engine draws the noise of its unvoiced sounds from rand(); seeded alike for every utterance, a
@@ -83,7 +87,9 @@ Audio EnglishVoice::speak(std::string_view text) {
     // What flite_text_to_wave does, with the speaker's settings on the utterance.
     cst_utterance* utterance = new_utterance();
     utt_set_input_text(utterance, std::string(text).c_str());
-    if (!style_.plain()) setStyle(utterance->features, voice_, style_);
+    VoiceStyle style = style_;
+    style.pace *= pace;
+    if (!style.plain()) setStyle(utterance->features, voice_, style);
     utterance = flite_do_synth(utterance, voice_, utt_synth);
     if (utterance == nullptr) return audio;
     const cst_wave* wave = utt_wave(utterance);
@@ -98,6 +104,30 @@ Audio EnglishVoice::speak(std::string_view text) {
     if (style_.size != 1) audio = resample(audio, style_.size, resampledRate);
     pad(audio, 0.05);
     normalise(audio);
+    return audio;
+}
+
+Audio EnglishVoice::speakWithin(std::string_view text, double seconds) {
+    constexpr float quiet = 0.02f;   // well under speech, which is normalised to peak near full scale
+    constexpr double margin = 0.015; // enough that the sound neither starts nor ends on a click
+    // Said faster by the engine's own pace, which keeps the voice's pitch, until it fits.
+    double pace = 1;
+    Audio audio;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        audio = speak(text, pace);
+        trimSilence(audio, quiet, margin);
+        double length = static_cast<double>(audio.samples.size()) / audio.rate;
+        if (audio.samples.empty() || length <= seconds) break;
+        pace *= seconds / length * 0.97;
+    }
+    // Still too long after that: the end goes, faded out.
+    auto limit = static_cast<size_t>(seconds * audio.rate);
+    if (audio.samples.size() > limit) {
+        audio.samples.resize(limit);
+        size_t fade = std::min(limit, static_cast<size_t>(margin * audio.rate));
+        for (size_t i = 0; i < fade; ++i)
+            audio.samples[limit - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    }
     return audio;
 }
 

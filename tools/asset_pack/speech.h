@@ -18,8 +18,13 @@ class EnglishVoice {
     explicit EnglishVoice(Speaker speaker = Speaker::Narrator);
     /// The text spoken, normalised below full scale; empty audio when the engine fails or says nothing.
     Audio speak(std::string_view text);
+    /// The text spoken without its silent ends, and faster where needed, to last at most `seconds`.
+    Audio speakWithin(std::string_view text, double seconds);
 
   private:
+    /// `pace` times the speaker's own length of speech.
+    Audio speak(std::string_view text, double pace);
+
     VoiceStyle style_;
     ::cst_voice_struct* voice_;
 };

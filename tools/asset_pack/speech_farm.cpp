@@ -29,6 +29,7 @@ struct Voices {
         }
         auto& voice = english.at(static_cast<size_t>(entry.speaker));
         if (!voice) voice = std::make_unique<EnglishVoice>(entry.speaker);
+        if (entry.withinMs > 0) return voice->speakWithin(entry.text, entry.withinMs / 1000.0);
         return voice->speak(entry.text);
     }
 };

@@ -146,6 +146,54 @@ TEST(Audio, ResamplingRaisesEveryFrequencyAndDropsWhatLeavesTheBand) {
     EXPECT_TRUE(resample(Audio{16000, {}}, 1.2, 22050).samples.empty());
 }
 
+bool audible(float s) {
+    return std::abs(s) >= 0.02f;
+}
+// The near silence before the first and after the last audible sample, in seconds.
+double leadIn(const Audio& a) {
+    return double(std::find_if(a.samples.begin(), a.samples.end(), audible) - a.samples.begin()) / a.rate;
+}
+double leadOut(const Audio& a) {
+    return double(std::find_if(a.samples.rbegin(), a.samples.rend(), audible) - a.samples.rbegin()) / a.rate;
+}
+
+TEST(Speech, AnOpenerKeptWithinItsTimeLosesItsSilenceAndHurriesOnlyAsMuchAsNeeded) {
+    EnglishVoice english;
+    Audio asSpoken = english.speak("It's a");
+    ASSERT_GT(seconds(asSpoken), 0.38) << "as spoken, the opener would be cut off";
+    Audio opener = english.speakWithin("It's a", 0.38);
+    EXPECT_LE(seconds(opener), 0.38);
+    EXPECT_GT(seconds(opener), 0.25) << "still both words, not a stump";
+    EXPECT_LT(leadIn(opener), 0.02) << "the voice starts at once";
+    EXPECT_LT(leadOut(opener), 0.02);
+    EXPECT_GT(peak(opener), 0.8f);
+
+    // Trimming alone makes a short word fit: it keeps its pace, so it lasts as long as its voiced part.
+    Audio word = english.speak("It's");
+    Audio trimmed = english.speakWithin("It's", 0.38);
+    EXPECT_LE(seconds(trimmed), 0.38);
+    EXPECT_NEAR(seconds(trimmed), seconds(word) - leadIn(word) - leadOut(word) + 2 * 0.015, 0.005);
+
+    EXPECT_EQ(english.speak("It's a").samples, asSpoken.samples) << "the voice's own pace is back";
+}
+
+TEST(Audio, TrimmingKeepsAMarginOfTheSilenceAndLeavesSilenceAlone) {
+    Audio sound{1000, std::vector<float>(100, 0.0f)};
+    sound.samples[40] = 0.5f;
+    sound.samples[59] = -0.5f;
+    trimSilence(sound, 0.1f, 0.005);
+    ASSERT_EQ(sound.samples.size(), 30u) << "5 quiet samples, 20 from loud to loud, 5 quiet";
+    EXPECT_EQ(sound.samples[5], 0.5f);
+    EXPECT_EQ(sound.samples[24], -0.5f);
+
+    Audio edge{1000, {0.5f, 0.0f, 0.0f}};
+    trimSilence(edge, 0.1f, 0.005);
+    EXPECT_EQ(edge.samples, (std::vector<float>{0.5f, 0.0f, 0.0f})) << "no margin beyond the sound itself";
+    Audio quiet{1000, std::vector<float>(10, 0.0f)};
+    trimSilence(quiet, 0.1f, 0.005);
+    EXPECT_EQ(quiet.samples.size(), 10u);
+}
+
 TEST(Audio, NormaliseKeepsSilenceSilent) {
     Audio quiet{22050, std::vector<float>(100, 0.0f)};
     normalise(quiet);
