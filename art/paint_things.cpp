@@ -70,6 +70,12 @@ void paintClock(cairo_t* cr, const KeyFields& f, double w, double h) {
     fillAll(cr, palette::white);
     enterSquare(cr, w, h);
     int hour = std::clamp(f.number(1, 0), 0, 11), minute = std::clamp(f.number(2, 0), 0, 59);
+    clockDial(cr);
+    clockHands(cr, (hour + minute / 60.0) * pi / 6, minute * pi / 30, 1);
+    clockPin(cr);
+}
+
+void clockDial(cairo_t* cr) {
     Rgb gold{220, 170, 40}, darkGold{150, 105, 15};
     cairo_new_path(cr);
     cairo_arc(cr, 50, 7, 5, 0, 2 * pi);
@@ -110,17 +116,22 @@ void paintClock(cairo_t* cr, const KeyFields& f, double w, double h) {
         double cx = 50 + 25 * std::sin(a), cy = 56 - 25 * std::cos(a);
         drawLettering(cr, l, Box{cx - 6, cy - 5, 12, 10});
     }
+}
+
+void clockHands(cairo_t* cr, double hourAngle, double minuteAngle, double alpha) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    double hourAngle = (hour + minute / 60.0) * pi / 6, minuteAngle = minute * pi / 30;
     cairo_move_to(cr, 50, 56);
     cairo_line_to(cr, 50 + 17 * std::sin(hourAngle), 56 - 17 * std::cos(hourAngle));
-    setColour(cr, palette::black);
+    setColour(cr, palette::black, alpha);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     cairo_move_to(cr, 50, 56);
     cairo_line_to(cr, 50 + 27 * std::sin(minuteAngle), 56 - 27 * std::cos(minuteAngle));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
+}
+
+void clockPin(cairo_t* cr) {
     cairo_arc(cr, 50, 56, 2.8, 0, 2 * pi);
     setColour(cr, Rgb{200, 40, 40});
     cairo_fill(cr);

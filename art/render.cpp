@@ -41,6 +41,7 @@ constexpr Kind kinds[] = {
     {"thing", paintThing},
     {"sentence", paintSentence},
     {"clock", paintClock},
+    {"clockSpin", paintClockSpin},
     {"caption", paintCaption},
     {"template", paintTemplate},
     {"eraser", paintEraser},
