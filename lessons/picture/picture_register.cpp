@@ -10,6 +10,9 @@
 #include "lessons/picture/pronouns_board.h"
 #include "lessons/picture/things_board.h"
 #include "lessons/picture/verbs_board.h"
+#include "lessons/picture/what_colour_scene.h"
+#include "lessons/picture/what_is_this_scene.h"
+#include "lessons/picture/what_time_scene.h"
 
 namespace zarnavel {
 
@@ -27,6 +30,11 @@ void registerPictureLessons(Runtime& runtime) {
     runtime.add(std::make_unique<PronounsBoard>());
     runtime.add(std::make_unique<WordBoard>(nounsBoard()));
     runtime.add(std::make_unique<WordBoard>(otherWordsBoard()));
+
+    // The question scenes.
+    runtime.add(std::make_unique<WhatIsThisScene>());
+    runtime.add(std::make_unique<WhatColourScene>());
+    runtime.add(std::make_unique<WhatTimeScene>());
 }
 
 } // namespace zarnavel

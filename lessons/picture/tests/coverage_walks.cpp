@@ -45,6 +45,18 @@ void addPictureWalks(std::vector<CoverageWalk>& walks) {
                                      if (h.visible(button)) h.click(button);
                              }
                          }});
+
+    // The question scenes: every item asked and answered through to its last frame, then the reset.
+    for (const char* scene : {"これなに", "なにいろ", "じかん"})
+        walks.push_back({scene, [](headless::Harness& h) {
+                             for (int k = 1; k <= 18; ++k) {
+                                 // A shown swatch covers its button; the reset uncovers them all.
+                                 if (h.front() == "なにいろ") h.click("Image24");
+                                 h.click("Image" + std::to_string(k));
+                                 h.advance(4000);
+                             }
+                             if (h.front() != "じかん") h.click("Image24");
+                         }});
 }
 
 } // namespace zarnavel
