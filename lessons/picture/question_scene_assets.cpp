@@ -4,7 +4,6 @@
 #include "lessons/charts/tile_board.h"
 #include "lessons/picture/character_cast.h"
 #include "lessons/picture/clock_times.h"
-#include "lessons/picture/scene_things.h"
 
 namespace zarnavel {
 namespace {
@@ -27,8 +26,6 @@ void addQuestionSceneAssets(assets::Catalogue& c) {
     c.english("\\korenani\\naniiro.wav", "What color is this?", voiceOf(2));
     c.englishWithin("\\korenani\\itisa.wav", "It's a", voiceOf(1), kOpenerMs);
     c.englishWithin("\\korenani\\itis.wav", "It's", voiceOf(1), kOpenerMs);
-    for (const SceneColour& colour : kSceneColours)
-        c.english("\\iro\\" + std::string(colour.name) + ".wav", std::string(colour.name));
 
     // じかん: Hana asks, Daniel answers.
     c.english("\\jikan\\what.wav", "What time is it?", voiceOf(5));

@@ -1,5 +1,5 @@
-// The files of the question scenes: the cast's faces, the questions and openers in \korenani\, the colour
-// words they say, and the clocks and times of \jikan\.
+// The files of the question scenes: the cast's faces, the questions and openers in \korenani\, and the
+// clocks and times of \jikan\. The things they show and the colour words they say are their owners' files.
 #pragma once
 
 #include "assets/catalogue.h"

@@ -2,6 +2,10 @@
 
 #include "lessons/charts/chart_pictures.h"
 #include "lessons/charts/tile_board.h"
+#include "lessons/picture/animal_words.h"
+#include "lessons/picture/colour_words.h"
+#include "lessons/picture/food_words.h"
+#include "lessons/picture/thing_words.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -31,12 +35,14 @@ std::string sceneThingWord(int k) {
 
 std::string sceneThingArt(int k) {
     const SceneThing& thing = sceneThing(k);
-    if (thing.folder == "\\abcmono\\") return abcWordPicture(thing.number);
-    return {};
+    if (thing.folder == kFoodFolder) return wordPicture(item(kFoodWords, thing.number));
+    if (thing.folder == kAnimalFolder) return wordPicture(item(kAnimalWords, thing.number));
+    if (thing.folder == kThingFolder) return wordPicture(item(kThingWords, thing.number));
+    return abcWordPicture(thing.number);
 }
 
 std::string sceneColourWord(int k) {
-    return "\\iro\\" + std::string(sceneColour(k).name) + ".wav";
+    return colourWordFile(sceneColour(k).name);
 }
 
 } // namespace zarnavel

@@ -1,6 +1,9 @@
 // The question scenes' files: who says each recording, and pictures that match the scenes' design.
+#include "lessons/charts/charts_assets.h"
 #include "lessons/picture/clock_times.h"
+#include "lessons/picture/colour_words.h"
 #include "lessons/picture/picture_assets.h"
+#include "lessons/picture/scene_things.h"
 #include "lessons/picture/tests/scene_fixture.h"
 
 #include <set>
@@ -12,7 +15,10 @@ using assets::Speaker;
 
 class SceneAssetsTest : public SceneTest {
   protected:
-    SceneAssetsTest() { addPictureAssets(catalogue); }
+    SceneAssetsTest() {
+        addPictureAssets(catalogue);
+        addChartsAssets(catalogue);
+    }
     const assets::Entry& entry(const std::string& path) const {
         const assets::Entry* found = catalogue.find(path);
         if (!found) throw std::logic_error("not catalogued: " + path);
@@ -50,11 +56,6 @@ TEST_F(SceneAssetsTest, AskersAndAnswerersSpeakInTheirOwnVoices) {
     EXPECT_EQ(entry("\\jikan\\1.wav").text, "It's three thirty.");
     for (int k = 1; k <= 18; ++k)
         EXPECT_EQ(entry("\\jikan\\" + std::to_string(k) + ".wav").speaker, Speaker::Daniel);
-    for (const char* colour : {"green", "brown", "yellow", "black", "red", "pink", "white"}) {
-        const assets::Entry& word = entry("\\iro\\" + std::string(colour) + ".wav");
-        EXPECT_EQ(word.text, colour);
-        EXPECT_EQ(word.speaker, Speaker::Narrator);
-    }
 }
 
 TEST_F(SceneAssetsTest, TheOpenersEndBeforeTheWordThatFollowsThem) {
@@ -83,6 +84,18 @@ TEST_F(SceneAssetsTest, EveryCastMemberHasBothFacesAndTheScenesStartWithThem) {
         enter(f.id);
         EXPECT_EQ(design("Image20"), entry(castPicture(f.asker, art::Mood::Closed)).artKey);
         EXPECT_EQ(design("Image21"), entry(castPicture(f.answerer, art::Mood::Closed)).artKey);
+    }
+}
+
+TEST_F(SceneAssetsTest, TheThingsAreTheirOwnersFilesUnderTheSameNumbers) {
+    enter("なにいろ");
+    for (int k = 1; k <= 18; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(entry(sceneThingWord(k)).text, sceneThing(k).word) << "the recording says the thing";
+        EXPECT_EQ(entry(sceneThingPicture(k)).artKey, sceneThingArt(k));
+        EXPECT_EQ(design(item(k)), sceneThingArt(k)) << "a button starts as the reset leaves it";
+        EXPECT_EQ(colourWord(sceneColour(k).name).said, sceneColour(k).name);
+        EXPECT_EQ(entry(sceneColourWord(k)).speaker, Speaker::Narrator);
     }
 }
 
