@@ -36,7 +36,6 @@ class QuestionAnswerScene : public StarPressScreen {
     explicit QuestionAnswerScene(SceneConfig config);
     void load() override;
 
-    const SceneConfig& config() const { return config_; }
     /// Where item button k (1 to 18) stands: six columns, three rows, in reading order.
     static Rect itemPlace(int k);
     static std::string itemButton(int k) { return "Image" + std::to_string(k); }
