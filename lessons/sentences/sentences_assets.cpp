@@ -1,11 +1,14 @@
 #include "lessons/sentences/sentences_assets.h"
 
 #include "lessons/sentences/sentence_folders.h"
+#include "lessons/sentences/wh_lessons.h"
 
 namespace zarnavel {
 
 void addSentenceAssets(assets::Catalogue& catalogue) {
     addSentenceFolderAssets(catalogue);
+    // The wh-question folders and the yes/no drills' folders.
+    addWhLessonAssets(catalogue);
 }
 
 } // namespace zarnavel

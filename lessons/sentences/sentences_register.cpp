@@ -2,6 +2,7 @@
 
 #include "lessons/sentences/sentence_transformer.h"
 #include "lessons/sentences/transformer_lessons.h"
+#include "lessons/sentences/wh_question_lesson.h"
 
 #include <memory>
 
@@ -10,6 +11,9 @@ namespace zarnavel {
 void registerSentenceLessons(Runtime& runtime) {
     for (const TransformerContent& lesson : transformerLessons())
         runtime.add(std::make_unique<SentenceTransformerLesson>(lesson));
+    // The wh-question lessons and the yes/no drills.
+    for (const WhLesson& lesson : whLessons())
+        runtime.add(std::make_unique<WhQuestionLesson>(lesson));
 }
 
 } // namespace zarnavel
