@@ -15,7 +15,7 @@ namespace art::detail {
 namespace {
 
 struct SceneFigure {
-    std::string kind; // "cast", "emoji", "clock"
+    std::string kind; // "cast", "emoji", "clock", "price"
     std::string glyph;
     int a = 0, b = 0;
     double weight = 1;
@@ -66,6 +66,9 @@ SceneFigure parse(std::string_view field) {
         f.a = toInt(part(1), 0);
         f.b = toInt(part(2), 0);
         f.weight *= 1.1;
+    } else if (f.kind == "price") {
+        f.a = std::clamp(toInt(part(1), 0), 0, 99999);
+        f.weight *= 0.8;
     }
     return f;
 }
@@ -96,6 +99,24 @@ void drawEmoji(cairo_t* cr, const std::string& glyph, int count, double x, doubl
         drawLettering(
             cr, l, Box{left + column * cell + pad, top + row * cell + pad, cell - 2 * pad, cell - 2 * pad});
     }
+}
+
+// A yellow tag with its string hole at the left, the amount after the yen sign.
+void drawPriceTag(cairo_t* cr, int yen, double x, double y, double side) {
+    double h = side * 0.5, top = y + (side - h) / 2;
+    roundedRect(cr, x, top, side, h, h * 0.2);
+    setColour(cr, palette::yellow);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, std::max(1.0, side * 0.03));
+    setColour(cr, Rgb{130, 80, 30});
+    cairo_stroke(cr);
+    cairo_arc(cr, x + h * 0.3, top + h / 2, h * 0.09, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    Lettering l;
+    l.text = "¥" + std::to_string(yen);
+    l.bold = true;
+    l.fill = palette::red;
+    drawLettering(cr, l, Box{x + h * 0.5, top + h * 0.12, side - h * 0.62, h * 0.76});
 }
 
 } // namespace
@@ -133,6 +154,8 @@ void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
             inSquare(cr, paintClock, clockFace(fig.a, fig.b), left, top, side);
         } else if (fig.kind == "emoji") {
             drawEmoji(cr, fig.glyph, fig.a, left, top, side);
+        } else if (fig.kind == "price") {
+            drawPriceTag(cr, fig.a, left, top, side);
         }
         x += cell * step;
     }

@@ -22,6 +22,10 @@ Figure clock(int hour, int minute) {
             std::to_string(std::clamp(minute, 0, 59))};
 }
 
+Figure price(int yen) {
+    return {"price;" + std::to_string(std::clamp(yen, 0, 99999))};
+}
+
 Figure small(Figure figure) {
     return {"small;" + figure.field};
 }

@@ -1,4 +1,5 @@
-// Scenes: the picture of a sentence, its figures side by side (the cast, things, counts of things, a clock)
+// Scenes: the picture of a sentence, its figures side by side (the cast, things, counts of things, a clock,
+// a price tag)
 // and no written word, so a child reads the sentence from what it shows.
 #pragma once
 
@@ -21,6 +22,8 @@ Figure cast(int n, Mood mood = Mood::Closed);
 Figure emoji(std::string_view glyph, int count = 1);
 /// A clock face showing hour:minute.
 Figure clock(int hour, int minute);
+/// A price tag lettered with the yen sign and the amount.
+Figure price(int yen);
 /// The figure drawn at two thirds of its size: a pointer or a thing beside the main ones.
 Figure small(Figure figure);
 /// The figure drawn small and high up: a thing over there.

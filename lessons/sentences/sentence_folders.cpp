@@ -26,6 +26,8 @@ constexpr std::pair<std::string_view, std::string_view> kSlips[] = {
     {"Danie doesn't l ", "Daniel doesn't "},
     {"Mai doesn't", "Mail doesn't"},
     {"jounior", "junior"},
+    {"Whrer", "Where"},
+    {"studeis", "studies"},
 };
 
 constexpr int kPictureSize = 241; // the large picture's frame; the buttons show it at 97

@@ -1,9 +1,12 @@
 #include "lessons/sentences/sentence_pictures.h"
 
-#include "art/scene_keys.h"
+#include "lessons/sentences/drill_pictures.h"
+#include "lessons/sentences/picture_marks.h"
+#include "lessons/sentences/wh_pictures.h"
 
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 namespace zarnavel {
 namespace {
@@ -14,21 +17,8 @@ using art::emoji;
 using art::far;
 using art::scene;
 using art::small;
-using Pictures = std::array<std::string, 27>;
-
-constexpr int Mail = 1, Bob = 2, Lisa = 3, Daniel = 4, Hana = 5;
-const art::Mood Talking = art::Mood::Open;
-
-// A speech balloon beside a figure says "I"; a finger pointing at one says "you".
-art::Figure me() {
-    return small(emoji("💬"));
-}
-art::Figure you() {
-    return small(emoji("👉"));
-}
-art::Figure liking() {
-    return small(emoji("💗"));
-}
+using namespace marks;
+using Pictures = std::vector<std::string>;
 
 // clang-format off
 Pictures beVerbs1() {
@@ -170,6 +160,10 @@ constexpr FolderPictures kFolders[] = {
     {"\\be-2\\", beVerbs2},
     {"\\ippan-1\\", generalVerbs1},
     {"\\ippan-2\\", generalVerbs2},
+    {"\\wh-1\\", whPictures1},
+    {"\\wh-2\\", whPictures2},
+    {"\\betry\\", beVerbDrillPictures},
+    {"\\ysippan\\", generalVerbDrillPictures},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
-// The pictures of the four sentence folders: sentence k of \be-1\, \be-2\, \ippan-1\ or \ippan-2\ shows its
-// subject doing what its statement says. One key per sentence, for its file and its button alike.
+// The pictures of the sentence folders, one key per picture for its file and its button alike: sentence k
+// of \be-1\, \be-2\, \ippan-1\ or \ippan-2\ shows its subject doing what its statement says; file n of
+// \wh-1\ or \wh-2\ shows what question n asks about, or the answer to question n - 26; item n of the
+// drills' \betry\ and \ysippan\ shows what is true.
 #pragma once
 
 #include <string>
@@ -7,7 +9,7 @@
 
 namespace zarnavel {
 
-/// The art key of picture k (1 to 27) of a sentence folder ("\\be-1\\"); an unknown folder throws.
+/// The art key of picture k of a sentence folder ("\\be-1\\"); an unknown folder or number throws.
 const std::string& sentencePicture(std::string_view folder, int k);
 
 } // namespace zarnavel

@@ -2,6 +2,7 @@
 
 #include "lessons/sentences/sentence_folders.h"
 #include "lessons/sentences/wh_lessons.h"
+#include "lessons/sentences/yes_no_drills.h"
 
 namespace zarnavel {
 
@@ -9,6 +10,7 @@ void addSentenceAssets(assets::Catalogue& catalogue) {
     addSentenceFolderAssets(catalogue);
     // The wh-question folders and the yes/no drills' folders.
     addWhLessonAssets(catalogue);
+    addYesNoDrillAssets(catalogue);
 }
 
 } // namespace zarnavel

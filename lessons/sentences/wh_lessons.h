@@ -1,6 +1,6 @@
 // The wh-question folders \wh-1\ and \wh-2\, described once for every screen that loads them: file k (1 to
-// 26) is question k, picture and recording, and file k + 26 its answer. The answer button's faces lie in
-// \wh-1\ for both lessons.
+// 26) is question k, picture and recording, and file k + 26 its answer; the pictures are sentencePicture's,
+// and a question's also draws its button. The answer button's faces lie in \wh-1\ for both lessons.
 #pragma once
 
 #include "assets/catalogue.h"
@@ -24,10 +24,6 @@ inline constexpr int kWhQuestions = 26;
 
 /// wh1 and wh2.
 std::span<const WhLesson> whLessons();
-
-/// The art key of file n (1 to 52) of a wh folder: question n, or the answer to question n - 26. A question's
-/// key also draws its button. An unknown folder throws.
-const std::string& whPicture(std::string_view folder, int n);
 
 /// The answer button's plain face, a blue button lettered こたえる.
 std::string whAnswerFace();

@@ -2,6 +2,7 @@
 
 #include "art/keys.h"
 #include "lessons/charts/tile_board.h"
+#include "lessons/sentences/sentence_pictures.h"
 
 namespace zarnavel {
 
@@ -43,7 +44,7 @@ ScreenDesign WhQuestionLesson::design() const {
     for (int k = 1; k <= kWhQuestions; ++k) {
         Rect r = questionButton(k);
         rows.push_back(Image("Image" + std::to_string(k), r.left, r.top, r.width, r.height)
-                           .pic(whPicture(lesson_.folder, k))
+                           .pic(sentencePicture(lesson_.folder, k))
                            .hand());
     }
     rows.push_back(Image("Image28", 392, 16, 241, 241).bordered());

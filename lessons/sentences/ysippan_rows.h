@@ -1,5 +1,5 @@
-// The content of yesnoいっぱんトライ: its short answers, its 28 items (item n at n - 1) and the Japanese answers
-// shown while the dictionary is open.
+// The content of yesnoいっぱんトライ: its short answers, its 28 items (item n at n - 1) and the Japanese
+// answers shown while the dictionary is open.
 #pragma once
 
 #include "lessons/sentences/drill_rows.h"

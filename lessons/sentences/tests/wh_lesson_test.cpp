@@ -3,6 +3,7 @@
 #include "host/headless/harness.h"
 #include "host/label_style.h"
 #include "lessons/charts/tile_board.h"
+#include "lessons/sentences/sentence_pictures.h"
 #include "lessons/sentences/sentences_register.h"
 #include "lessons/sentences/wh1_rows.h"
 #include "lessons/sentences/wh2_rows.h"
@@ -28,7 +29,9 @@ class WhLessonTest : public ::testing::TestWithParam<WhLesson> {
         h.clearLog();
     }
     const WhLesson& lesson() const { return GetParam(); }
-    std::string file(int n, const char* extension) const { return numberedFile(lesson().folder, n, extension); }
+    std::string file(int n, const char* extension) const {
+        return numberedFile(lesson().folder, n, extension);
+    }
     Strings lines() const { return {h.caption("Label1"), h.caption("Label2"), h.caption("Label3")}; }
     static Strings linesOf(const WhLine& l) {
         return {std::string(l.english), std::string(l.gloss), std::string(l.translation)};
@@ -49,7 +52,7 @@ TEST_P(WhLessonTest, AQuestionIsHeardShownAndReadAndTheAnswerFollowsItAsOftenAsA
         EXPECT_EQ(h.words(lesson().id), (Strings{"Close", "Open", "Play"}));
         EXPECT_EQ(h.picture("Image28"), file(k, ".jpg"));
         EXPECT_EQ(lines(), linesOf((*lesson().questions)[row]));
-        EXPECT_EQ(h.picture("Image" + std::to_string(k)), "design:" + whPicture(lesson().folder, k))
+        EXPECT_EQ(h.picture("Image" + std::to_string(k)), "design:" + sentencePicture(lesson().folder, k))
             << "question buttons keep their pictures";
         for (int twice = 0; twice < 2; ++twice) {
             h.clearLog();
@@ -98,9 +101,9 @@ TEST_P(WhLessonTest, TheAnswerButtonsFacesComeFromTheFirstFolderAndAPressRelease
 }
 
 TEST_P(WhLessonTest, TheBoardLiesInRowsOfNineEightAndNineAndEveryCaption) {
-    const std::vector<std::pair<int, Rect>> places{
-        {1, {8, 416, 97, 97}},    {9, {904, 416, 97, 97}},   {10, {64, 528, 97, 97}},
-        {17, {848, 528, 97, 97}}, {18, {8, 640, 97, 97}},    {26, {904, 640, 97, 97}}};
+    const std::vector<std::pair<int, Rect>> places{{1, {8, 416, 97, 97}},   {9, {904, 416, 97, 97}},
+                                                   {10, {64, 528, 97, 97}}, {17, {848, 528, 97, 97}},
+                                                   {18, {8, 640, 97, 97}},  {26, {904, 640, 97, 97}}};
     for (auto [k, r] : places)
         EXPECT_EQ(h.rect("Image" + std::to_string(k)), r) << k;
     EXPECT_EQ(h.rect("Image28"), (Rect{392, 16, 241, 241}));
@@ -129,9 +132,11 @@ TEST_P(WhLessonTest, EveryLineFitsItsLabelWholeButOneLongQuestionDrawnALittleSma
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, WhLessonTest, ::testing::ValuesIn(whLessons().begin(), whLessons().end()),
-                         [](const auto& info) { return std::string(info.param.folder.substr(1, 4)) == "wh-1"
-                                                           ? std::string("wh1")
-                                                           : std::string("wh2"); });
+                         [](const auto& info) {
+                             return std::string(info.param.folder.substr(1, 4)) == "wh-1"
+                                        ? std::string("wh1")
+                                        : std::string("wh2");
+                         });
 
 TEST(WhLessonContent, QuestionsThatAskAlikeLeadToDifferentAnswers) {
     headless::Harness h;
@@ -145,9 +150,10 @@ TEST(WhLessonContent, QuestionsThatAskAlikeLeadToDifferentAnswers) {
         const char* firstAnswer;
         const char* secondAnswer;
     };
-    for (const Case& c : {Case{"wh1", 1, 4, "What is this?", "これは、なんですか。", "It is an apple", "It is a piano."},
-                          Case{"wh2", 2, 4, "Who is he?", "かれは、だれですか。", "He is our teacher.",
-                               "He is our friend Bob."}}) {
+    for (const Case& c :
+         {Case{"wh1", 1, 4, "What is this?", "これは、なんですか。", "It is an apple", "It is a piano."},
+          Case{"wh2", 2, 4, "Who is he?", "かれは、だれですか。", "He is our teacher.",
+               "He is our friend Bob."}}) {
         SCOPED_TRACE(c.lesson);
         h.show(c.lesson);
         Strings glosses, answers;
@@ -174,22 +180,24 @@ TEST(WhLessonContent, RowsStandAsWritten) {
         const char* translation;
     };
     for (const Row& r : {
-             Row{wh1::kQuestions, 18, "Whrer do you play soccer?", "どこ　　ですか　　あなたは　　する　　サッカーを",
-                 "あなたは、どこでサッカーをしますか。"},
+             Row{wh1::kQuestions, 18, "Whrer do you play soccer?",
+                 "どこ　　ですか　　あなたは　　する　　サッカーを", "あなたは、どこでサッカーをしますか。"},
              Row{wh1::kAnswers, 6, "It is three thirty.", "それは　です　　　　　３じ　　　　３０ぷん　　　",
                  "３じ３０ぷんです。"},
-             Row{wh1::kAnswers, 11, "She has a violin.", "かのじょは　　もっている　ひとつの　バイオリンを　　",
+             Row{wh1::kAnswers, 11, "She has a violin.",
+                 "かのじょは　　もっている　ひとつの　バイオリンを　　",
                  "かのじは、バイオリンをもっています。"},
              Row{wh1::kAnswers, 15, "She is in Hana's house.",
-                 "かのじょは　いる　なかに　　　　はなの　　　　　いえの　　　　", "かのじょは、はなのいえにいます。。"},
+                 "かのじょは　いる　なかに　　　　はなの　　　　　いえの　　　　",
+                 "かのじょは、はなのいえにいます。。"},
              Row{wh2::kQuestions, 1, "Who are you?", "だれ　  ですか　　あなたは", "あなたは、だれですか。"},
              Row{wh2::kQuestions, 17, "Which do you like,soccer or baseball?",
                  "どっち　ですか　あなたは　すき　　　　　サッカー　　　または　　　やきゅう",
                  "あなたは、サッカ－かやきゅう、どっちがすきですか。"},
-             Row{wh2::kAnswers, 24, "They are nine candies.", "それらは　　です　　ここのつの　　キャンディー",
-                 "それらは、ここのつのキャンディーです。"},
-             Row{wh2::kAnswers, 26, "It is six hundred yen.", "それは　です　　　　　　　　　６００　　　　　　　　えん　　",
-                 "それは、６００えんです。"},
+             Row{wh2::kAnswers, 24, "They are nine candies.",
+                 "それらは　　です　　ここのつの　　キャンディー", "それらは、ここのつのキャンディーです。"},
+             Row{wh2::kAnswers, 26, "It is six hundred yen.",
+                 "それは　です　　　　　　　　　６００　　　　　　　　えん　　", "それは、６００えんです。"},
          }) {
         const WhLine& l = r.lines[static_cast<size_t>(r.k - 1)];
         EXPECT_EQ(l.english, r.english) << r.k;

@@ -1,0 +1,86 @@
+#include "lessons/sentences/drill_pictures.h"
+
+#include "lessons/sentences/picture_marks.h"
+
+namespace zarnavel {
+
+using art::cast;
+using art::clock;
+using art::emoji;
+using art::far;
+using art::price;
+using art::scene;
+using art::small;
+using namespace marks;
+
+// A role item's question asks the child as that character, pointed at; its true statement is said by them.
+// Friday is the day of gold.
+// clang-format off
+std::vector<std::string> beVerbDrillPictures() {
+    return {
+        scene({you(), cast(Bob)}),
+        scene({you(), cast(Hana), emoji("🇯🇵")}),
+        scene({emoji("🍎")}),
+        scene({far(emoji("🐈"))}),
+        scene({small(emoji("✏️")), emoji("📏")}),
+        scene({emoji("👜"), small(cast(Hana))}),
+        scene({clock(11, 0)}),
+        scene({emoji("📕")}),
+        scene({cast(Daniel)}),
+        scene({cast(Bob), emoji("🇺🇸")}),
+        scene({cast(Hana)}),
+        scene({emoji("👩"), small(cast(Hana))}),
+        scene({emoji("🐭", 6)}),
+        scene({cast(Bob), small(emoji("🤝")), cast(Daniel)}),
+        scene({cast(Mail, Talking), me(), emoji("🇨🇦")}),
+        scene({cast(Mail, Talking), me()}),
+        scene({emoji("🍅")}),
+        scene({emoji("🍏")}),
+        scene({far(emoji("🐄"))}),
+        scene({emoji("🍔"), small(small(emoji("🧒")))}),
+        scene({emoji("🍦"), price(100)}),
+        scene({far(emoji("🦑"))}),
+        scene({cast(Bob)}),
+        scene({cast(Daniel), emoji("⚾")}),
+        scene({cast(Mail)}),
+        scene({cast(Lisa), small(emoji("👧"))}),
+        scene({emoji("🐅", 3)}),
+        scene({emoji("👨"), emoji("👩"), small(cast(Hana))}),
+    };
+}
+
+std::vector<std::string> generalVerbDrillPictures() {
+    return {
+        scene({you(), cast(Daniel), emoji("⚾"), small(emoji("🏫"))}),
+        scene({you(), cast(Mail), liking(), emoji("🍳")}),
+        scene({emoji("👫"), emoji("🏫")}),
+        scene({you(), cast(Hana), small(emoji("👨")), small(emoji("👩")), emoji("📺")}),
+        scene({you(), cast(Bob), liking(), emoji("🚶"), small(emoji("🪙"))}),
+        scene({you(), cast(Bob), emoji("🍞"), emoji("🍚")}),
+        scene({cast(Hana), emoji("🎹"), small(emoji("🏫"))}),
+        scene({cast(Daniel, Talking), small(emoji("🇬🇧"))}),
+        scene({cast(Lisa), liking(), emoji("🎵")}),
+        scene({you(), cast(Hana), emoji("👨"), emoji("🚗")}),
+        scene({cast(Bob), liking(), emoji("🍱")}),
+        scene({you(), cast(Bob), liking(), emoji("🍬", 3)}),
+        scene({you(), cast(Bob), emoji("🍔")}),
+        scene({you(), cast(Hana), emoji("📖"), small(emoji("🇬🇧"))}),
+        scene({cast(Hana, Talking), me(), emoji("🎹")}),
+        scene({emoji("👫"), liking(), emoji("🐈", 2)}),
+        scene({cast(Lisa, Talking), me(), emoji("⚽", 9)}),
+        scene({cast(Bob, Talking), me(), emoji("🍔")}),
+        scene({cast(Hana), liking(), emoji("🎹")}),
+        scene({cast(Daniel), emoji("⚾"), small(emoji("🧢"))}),
+        scene({cast(Mail), liking(), emoji("🍳")}),
+        scene({cast(Bob), emoji("⚽")}),
+        scene({cast(Bob), emoji("🍎")}),
+        scene({emoji("👩"), small(cast(Hana)), emoji("🏊")}),
+        scene({emoji("👨‍🏫"), small(emoji("🇬🇧")), small(emoji("🏫"))}),
+        scene({cast(Mail, Talking), me(), emoji("🏞️")}),
+        scene({emoji("👦"), emoji("🎸")}),
+        scene({cast(Lisa), emoji("🎧"), emoji("💿")}),
+    };
+}
+// clang-format on
+
+} // namespace zarnavel

@@ -1,0 +1,37 @@
+// What the sentence pictures share: the cast by name and the small marks beside a figure that a child reads
+// as a word of the sentence.
+#pragma once
+
+#include "art/scene_keys.h"
+
+namespace zarnavel::marks {
+
+inline constexpr int Mail = 1, Bob = 2, Lisa = 3, Daniel = 4, Hana = 5;
+inline constexpr art::Mood Talking = art::Mood::Open;
+
+/// A speech balloon beside a figure says "I".
+inline art::Figure me() {
+    return art::small(art::emoji("💬"));
+}
+/// A finger pointing at a figure says "you".
+inline art::Figure you() {
+    return art::small(art::emoji("👉"));
+}
+/// A heart says "likes".
+inline art::Figure liking() {
+    return art::small(art::emoji("💗"));
+}
+/// A question mark stands for what a question asks: what, who, which, how.
+inline art::Figure asked() {
+    return art::small(art::emoji("❓"));
+}
+/// A magnifier asks where.
+inline art::Figure where() {
+    return art::small(art::emoji("🔍"));
+}
+/// An alarm clock asks when.
+inline art::Figure when() {
+    return art::small(art::emoji("⏰"));
+}
+
+} // namespace zarnavel::marks
