@@ -75,9 +75,22 @@ TEST(Scene, FiguresStandLeftToRightInTheirOrder) {
     EXPECT_LT(redLeft / reds, blueLeft / blues);
 }
 
+TEST(Scene, APriceTagIsAYellowTagLetteredWithItsAmount) {
+    Bitmap hundred = render(scene({price(100)}), 120, 120);
+    int yellow = 0;
+    for (int y = 0; y < hundred.height; ++y)
+        for (int x = 0; x < hundred.width; ++x) {
+            testing::Pixel p = testing::at(hundred, x, y);
+            if (p.r > 220 && p.g > 170 && p.b < 90) ++yellow;
+        }
+    EXPECT_GT(yellow, 1000);
+    EXPECT_NE(hundred.pixels, render(scene({price(600)}), 120, 120).pixels);
+}
+
 TEST(Scene, MalformedFiguresDrawWithoutFailing) {
-    for (std::string key : {"scene", "scene|", "scene|emoji;;x", "scene|cast;99;sideways|clock;-5;999",
-                            "scene|far;small;far|nothing;at;all", "scene|emoji;🍬;100000"}) {
+    for (std::string key :
+         {"scene", "scene|", "scene|emoji;;x", "scene|cast;99;sideways|clock;-5;999",
+          "scene|far;small;far|nothing;at;all", "scene|emoji;🍬;100000", "scene|price;x|price;-4"}) {
         Bitmap b = render(key, 60, 60);
         EXPECT_EQ(b.pixels.size(), 3600u) << key;
     }

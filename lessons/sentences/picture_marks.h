@@ -6,6 +6,15 @@
 
 namespace zarnavel::marks {
 
+// What a list of pictures is written with: `using namespace marks;`.
+using art::cast;
+using art::clock;
+using art::emoji;
+using art::far;
+using art::price;
+using art::scene;
+using art::small;
+
 inline constexpr int Mail = 1, Bob = 2, Lisa = 3, Daniel = 4, Hana = 5;
 inline constexpr art::Mood Talking = art::Mood::Open;
 

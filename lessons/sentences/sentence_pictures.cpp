@@ -11,12 +11,6 @@
 namespace zarnavel {
 namespace {
 
-using art::cast;
-using art::clock;
-using art::emoji;
-using art::far;
-using art::scene;
-using art::small;
 using namespace marks;
 using Pictures = std::vector<std::string>;
 

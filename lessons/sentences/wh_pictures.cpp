@@ -4,13 +4,6 @@
 
 namespace zarnavel {
 
-using art::cast;
-using art::clock;
-using art::emoji;
-using art::far;
-using art::price;
-using art::scene;
-using art::small;
 using namespace marks;
 
 // clang-format off

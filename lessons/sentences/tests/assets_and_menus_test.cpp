@@ -1,14 +1,17 @@
-// The lessons as the program gets them: opened from their real course menus and back, and every file they
-// load described in the pack, saying and showing what it should.
+// The lessons and drills as the program gets them: opened from their real course menus and back, and every
+// file they load described in the pack, saying and showing what it should.
 #include "art/keys.h"
 #include "lessons/charts/tile_board.h"
 #include "lessons/sentences/sentence_folders.h"
 #include "lessons/sentences/sentence_pictures.h"
 #include "lessons/sentences/sentences_assets.h"
+#include "lessons/sentences/tests/drill_fixture.h"
 #include "lessons/sentences/tests/transformer_fixture.h"
+#include "lessons/sentences/wh_question_lesson.h"
 #include "shell/shared_assets.h"
 
 #include <set>
+#include <tuple>
 
 namespace zarnavel::testing {
 namespace {
@@ -27,10 +30,14 @@ TEST(SentenceLessonMenus, EachLessonOpensFromItsMenuButtonAndItsBackButtonShowsT
         const char* menu;
         const char* button;
         const char* lesson;
+        const char* back = "Image33";
     };
     for (const Route& r :
          {Route{"ビーどうし", "Image3", "be1"}, Route{"ビーどうし", "Image5", "be2"},
-          Route{"いっぱんどうし", "Image3", "いっぱん1"}, Route{"いっぱんどうし", "Image4", "いっぱん2"}}) {
+          Route{"いっぱんどうし", "Image3", "いっぱん1"}, Route{"いっぱんどうし", "Image4", "いっぱん2"},
+          Route{"なにどこ", "Image10", "wh1"}, Route{"なにどこ", "Image7", "wh2"},
+          Route{"ビーどうし", "Image7", "yesnoトライ", "Image1"},
+          Route{"いっぱんどうし", "Image9", "yesnoいっぱんトライ", "Image1"}}) {
         SCOPED_TRACE(r.lesson);
         h.show(r.menu);
         h.clearLog();
@@ -39,7 +46,7 @@ TEST(SentenceLessonMenus, EachLessonOpensFromItsMenuButtonAndItsBackButtonShowsT
         EXPECT_EQ(h.played(), (Strings{"\\ongen\\top.wav"}));
         EXPECT_EQ(h.words(r.lesson), (Strings{"Close", "Open", "Play"}));
         h.clearLog();
-        h.click("Image33");
+        h.click(r.back);
         EXPECT_EQ(h.front(), r.menu);
         EXPECT_FALSE(h.isOpen(r.lesson));
         EXPECT_EQ(h.words(r.lesson), (Strings{"close"}));
@@ -105,6 +112,18 @@ TEST_F(SentenceAssets, RecordingsSayTheIntendedEnglishInThePlainVoice) {
              Said{"\\ippan-2\\64.wav", "Mail doesn't watch the movie."},
              Said{"\\ippan-2\\82.wav", "Yes, you do."},
              Said{"\\ippan-2\\91.wav", "No, she doesn't."},
+             Said{"\\wh-1\\1.wav", "What is this?"},
+             Said{"\\wh-1\\18.wav", "Where do you play soccer?"},
+             Said{"\\wh-1\\19.wav", "Where do you go?"},
+             Said{"\\wh-1\\27.wav", "It is an apple"},
+             Said{"\\wh-1\\52.wav", "She cooks every day."},
+             Said{"\\wh-2\\7.wav", "Who studies English?"},
+             Said{"\\wh-2\\17.wav", "Which do you like, soccer or baseball?"},
+             Said{"\\wh-2\\50.wav", "They are nine candies."},
+             Said{"\\betry\\1.wav", "Are you Bob?"},
+             Said{"\\betry\\n27.wav", "They are three tigers."},
+             Said{"\\ysippan\\3.wav", "Do they go to junior high school?"},
+             Said{"\\ysippan\\n16.wav", "They like cats."},
          }) {
         const assets::Entry& e = entry(pack, s.file);
         EXPECT_EQ(e.kind, assets::EntryKind::English) << s.file;
@@ -114,6 +133,12 @@ TEST_F(SentenceAssets, RecordingsSayTheIntendedEnglishInThePlainVoice) {
     EXPECT_EQ(pack.find("\\ippan-2\\92.wav"), nullptr);
     EXPECT_EQ(pack.find("\\ippan-1\\82.wav"), nullptr);
     EXPECT_EQ(pack.find("\\be-1\\82.wav"), nullptr);
+    for (const char* none : {"\\betry\\n14.wav", "\\ysippan\\n1.wav", "\\betry\\29.wav", "\\wh-1\\53.wav"})
+        EXPECT_EQ(pack.find(none), nullptr) << none;
+    // The drills' short answers are the transformers' recordings, saying each caption.
+    for (const YesNoDrill& d : yesNoDrills())
+        for (const DrillAnswer& a : d.answers)
+            EXPECT_EQ(entry(pack, std::string(a.sound)).text, spokenEnglish(a.caption)) << a.sound;
 }
 
 TEST_F(SentenceAssets, PicturesAndFacesAreDrawnAtTheirFrameSizes) {
@@ -136,6 +161,92 @@ TEST_F(SentenceAssets, PicturesAndFacesAreDrawnAtTheirFrameSizes) {
         EXPECT_EQ(entry(pack, b->plain).width, 89);
         EXPECT_EQ(entry(pack, b->plain).height, 49);
     }
+}
+
+TEST_F(SentenceAssets, EveryFileTheWhLessonsAndTheDrillsLoadIsInThePack) {
+    for (const WhLesson& l : whLessons()) {
+        h.show(l.id);
+        for (int k = 1; k <= kWhQuestions; ++k) {
+            h.click("Image" + std::to_string(k));
+            h.press("Image29");
+            h.release("Image29");
+        }
+        h.click("Image33");
+    }
+    for (const YesNoDrill& d : yesNoDrills()) {
+        DrillFixture f(d.id);
+        for (int n = 1; n <= YesNoAnswerDrill::kItems; ++n) {
+            f.start(n);
+            f.choose(f.item(n).rightAnswer);
+            f.h.advance(8000);
+        }
+        for (const DrillAnswer& a : d.answers)
+            f.h.click(std::string(a.label));
+        f.h.advance(10000);
+        for (const char* b : {"Image2", "Image3", "Image5", "Image5", "Image1"}) {
+            f.h.press(b);
+            f.h.release(b);
+        }
+        for (const std::string& file : f.h.picturesAsked())
+            EXPECT_NE(pack.find(file), nullptr) << file;
+        for (const std::string& file : f.played())
+            EXPECT_NE(pack.find(file), nullptr) << file;
+    }
+    for (const std::string& file : h.picturesAsked())
+        EXPECT_NE(pack.find(file), nullptr) << file;
+    for (const std::string& file : h.played())
+        EXPECT_NE(pack.find(file), nullptr) << file;
+}
+
+TEST_F(SentenceAssets, WhAndDrillPicturesAreDrawnAtTheirFrameSizesAndNoTwoOfAFolderAlike) {
+    for (auto [folder, files, size] : {std::tuple{"\\wh-1\\", 52, 241},
+                                       {"\\wh-2\\", 52, 241},
+                                       {"\\betry\\", 28, 273},
+                                       {"\\ysippan\\", 28, 273}}) {
+        std::set<std::string> keys;
+        for (int n = 1; n <= files; ++n) {
+            const assets::Entry& e = entry(pack, numberedFile(folder, n, ".jpg"));
+            EXPECT_EQ(e.width, size);
+            EXPECT_EQ(e.height, size);
+            EXPECT_EQ(e.artKey, sentencePicture(folder, n));
+            EXPECT_EQ(e.artKey.rfind("scene|", 0), 0u) << "figures, no written English";
+            keys.insert(e.artKey);
+        }
+        EXPECT_EQ(keys.size(), static_cast<size_t>(files)) << folder;
+    }
+    const std::string plain = WhQuestionLesson::kAnswerFace;
+    EXPECT_EQ(entry(pack, plain).artKey, whAnswerFace());
+    EXPECT_EQ(entry(pack, WhQuestionLesson::kAnswerFacePressed).artKey, art::pressed(whAnswerFace()));
+    EXPECT_EQ(entry(pack, plain).width, 153);
+    EXPECT_EQ(entry(pack, plain).height, 57);
+}
+
+TEST_F(SentenceAssets, APictureShowsWhatIsTrueWithTheCharacterARoleItemAnswersAs) {
+    auto shows = [&](std::string_view folder, int n, const std::string& figure) {
+        return entry(pack, numberedFile(folder, n, ".jpg")).artKey.find(figure) != std::string::npos;
+    };
+    EXPECT_TRUE(shows("\\wh-1\\", 1, "emoji;🍎;1"));
+    EXPECT_TRUE(shows("\\wh-2\\", 11, "emoji;🍬;5"));
+    EXPECT_TRUE(shows("\\wh-2\\", 52, "price;600"));
+    EXPECT_TRUE(shows("\\betry\\", 17, "emoji;🍅;1"));
+    EXPECT_TRUE(shows("\\betry\\", 27, "emoji;🐅;3"));
+    EXPECT_TRUE(shows("\\betry\\", 7, "clock;11;0"));
+    EXPECT_TRUE(shows("\\betry\\", 21, "price;100"));
+    EXPECT_TRUE(shows("\\ysippan\\", 16, "emoji;🐈;2"));
+    // The name in a role hint, and the cast number of its figure.
+    const std::vector<std::pair<std::string, int>> cast{
+        {"メール", 1}, {"ボブ", 2}, {"リサ", 3}, {"ダニエル", 4}, {"はな", 5}};
+    int roleItems = 0;
+    for (const YesNoDrill& d : yesNoDrills())
+        for (int n = 1; n <= YesNoAnswerDrill::kItems; ++n) {
+            std::string_view hint = (*d.items)[static_cast<size_t>(n - 1)].roleHint;
+            for (const auto& [name, number] : cast) {
+                if (hint.find("、" + name + "に") == std::string_view::npos) continue;
+                ++roleItems;
+                EXPECT_TRUE(shows(d.folder, n, "cast;" + std::to_string(number))) << d.id << " " << n;
+            }
+        }
+    EXPECT_EQ(roleItems, 4 + 13) << "every hint names one of the cast";
 }
 
 TEST(SpokenEnglish, MendsTheSlipsAndTheSpacingOnly) {
