@@ -100,7 +100,7 @@ TEST_P(WhLessonTest, TheAnswerButtonsFacesComeFromTheFirstFolderAndAPressRelease
     EXPECT_EQ(h.picture("Image28"), file(30, ".jpg"));
 }
 
-TEST_P(WhLessonTest, TheBoardLiesInRowsOfNineEightAndNineAndEveryCaption) {
+TEST_P(WhLessonTest, TheQuestionsLieInRowsOfNineEightAndNineUnderThePictureAndTheAnswerButton) {
     const std::vector<std::pair<int, Rect>> places{{1, {8, 416, 97, 97}},   {9, {904, 416, 97, 97}},
                                                    {10, {64, 528, 97, 97}}, {17, {848, 528, 97, 97}},
                                                    {18, {8, 640, 97, 97}},  {26, {904, 640, 97, 97}}};
@@ -132,11 +132,7 @@ TEST_P(WhLessonTest, EveryLineFitsItsLabelWholeButOneLongQuestionDrawnALittleSma
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, WhLessonTest, ::testing::ValuesIn(whLessons().begin(), whLessons().end()),
-                         [](const auto& info) {
-                             return std::string(info.param.folder.substr(1, 4)) == "wh-1"
-                                        ? std::string("wh1")
-                                        : std::string("wh2");
-                         });
+                         [](const auto& info) { return std::string(info.param.id); });
 
 TEST(WhLessonContent, QuestionsThatAskAlikeLeadToDifferentAnswers) {
     headless::Harness h;
