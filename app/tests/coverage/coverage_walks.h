@@ -24,4 +24,6 @@ void addSentencesWalks(std::vector<CoverageWalk>& walks);
 /// Every subsystem's walks.
 std::vector<CoverageWalk> allCoverageWalks();
 
+void addSentenceBuildingWalks(std::vector<CoverageWalk>& walks);
+
 } // namespace zarnavel
