@@ -112,14 +112,7 @@ void SentenceBuilder::hideMarks() {
 void SentenceBuilder::start() {
     showPicture(image(kStart), "\\hako\\start.jpg");
     stopSound("close");
-    stopTimers();
-    questionNumber = 0;
-    score = 0;
-    rewardTick = 0;
-    acceptingAnswers = 0;
-    label(kScore).setCaption("");
-    clearSlots();
-    row_.reset();
+    clearGame();
     nextBuildQuestion();
 }
 
@@ -128,13 +121,17 @@ void SentenceBuilder::reset() {
     hideMarks();
     stopSound("close");
     clearPicture(image(kPicture));
+    clearGame();
+    label(kPrompt).setCaption("");
+}
+
+void SentenceBuilder::clearGame() {
     stopTimers();
     questionNumber = 0;
     score = 0;
     rewardTick = 0;
     acceptingAnswers = 0;
     label(kScore).setCaption("");
-    label(kPrompt).setCaption("");
     clearSlots();
     row_.reset();
 }

@@ -126,6 +126,8 @@ class SentenceBuilder : public Screen {
   private:
     void start();
     void reset();
+    /// What Start and Reset both clear: the timers, the game's counts, the score, the slots and the row.
+    void clearGame();
     void nextBuildQuestion();
     void placeWord();
     void judgeSentence();

@@ -1,6 +1,7 @@
 // What the builder tests share: the four screens with the real course menus, and the sounds heard.
 #pragma once
 
+#include "lessons/listening_quiz/tests/quiz_fixture.h"
 #include "lessons/sentence_building/sentence_building_register.h"
 #include "lessons/sentence_building/tests/build_walk.h"
 #include "shell/title_register.h"
@@ -8,22 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <ostream>
 #include <vector>
 
 namespace zarnavel::testing {
-
-using Strings = std::vector<std::string>;
-
-/// A sound that started playing, and when.
-struct Heard {
-    std::string file;
-    int64_t at = 0;
-    friend bool operator==(const Heard&, const Heard&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const Heard& h) {
-        return out << h.file << "@" << h.at;
-    }
-};
 
 class BuilderTest : public ::testing::Test {
   protected:

@@ -58,9 +58,12 @@ TEST_F(SpellerTest, XylophoneIsJudgedAtItsNinthLetterAndNineOtherLettersAreWrong
     start(24);
     place({24, 25, 12, 15, 16, 8, 15, 14});
     EXPECT_FALSE(pausing());
+    h.clearLog();
     place({5});
     EXPECT_EQ(stars(), std::vector<int>{1});
     EXPECT_EQ(slots()[8], "e");
+    EXPECT_EQ(heard(), (std::vector<Heard>{{"\\abc\\5.wav", h.now()}, {"\\ongen\\yes.wav", h.now()}}))
+        << "the verdict cuts off the last letter's name";
     h.advance(5000);
 
     start(14);
