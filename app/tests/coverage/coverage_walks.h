@@ -20,10 +20,9 @@ struct CoverageWalk {
 void addPictureWalks(std::vector<CoverageWalk>& walks);
 void addRomajiWalks(std::vector<CoverageWalk>& walks);
 void addSentencesWalks(std::vector<CoverageWalk>& walks);
+void addSentenceBuildingWalks(std::vector<CoverageWalk>& walks);
 
 /// Every subsystem's walks.
 std::vector<CoverageWalk> allCoverageWalks();
-
-void addSentenceBuildingWalks(std::vector<CoverageWalk>& walks);
 
 } // namespace zarnavel
