@@ -1,7 +1,6 @@
 #include "lessons/sentence_building/prompt_pictures.h"
 
-#include "art/building_keys.h"
-#include "art/keys.h"
+#include "art/scene_keys.h"
 
 #include <vector>
 
@@ -9,15 +8,13 @@ namespace zarnavel {
 
 namespace {
 
-using art::castFigure;
 using art::scene;
-using art::things;
 
 // The cast as CharacterCast numbers them.
 constexpr int kMail = 1, kBob = 2, kLisa = 3, kDaniel = 4, kHana = 5;
 
-std::string thing(const char* emoji, int count = 1) {
-    return scene({things(emoji, count)});
+std::string thing(const char* glyph, int count = 1) {
+    return scene({art::emoji(glyph, count)});
 }
 
 const std::string& pick(const std::vector<std::string>& pictures, int item) {
@@ -41,68 +38,65 @@ std::string bePromptPicture(int item) {
         thing("🐘"),
         thing("✏️", 2),
         rabbits,
-        scene({castFigure(kBob), castFigure(kDaniel)}),
+        scene({art::cast(kBob), art::cast(kDaniel)}),
         rabbits,
         red,
-        scene({castFigure(kHana)}),
+        scene({art::cast(kHana)}),
         student,
-        scene({castFigure(kHana), things("👩")}),
-        scene({castFigure(kLisa)}),
+        scene({art::cast(kHana), art::emoji("👩")}),
+        scene({art::cast(kLisa)}),
         thing("👮"),
-        scene({castFigure(kBob)}),
+        scene({art::cast(kBob)}),
         student,
-        scene({castFigure(kMail)}),
-        scene({castFigure(kLisa), things("🇦🇺")}),
+        scene({art::cast(kMail)}),
+        scene({art::cast(kLisa), art::emoji("🇦🇺")}),
         student,
-        scene({castFigure(kHana)}),
+        scene({art::cast(kHana)}),
         singer,
         singer,
-        scene({castFigure(kBob)}),
+        scene({art::cast(kBob)}),
     };
     return pick(pictures, item);
 }
 
 std::string generalVerbPromptPicture(int item) {
-    // Japanese calendars print Saturday in blue and Sunday in red.
-    const art::Figure saturday = art::calendarDay("土", art::Rgb{30, 110, 225}),
-                      sunday = art::calendarDay("日", art::Rgb{228, 50, 50});
-    const art::Figure cats = things("🐈", 2), school = things("🏫"), baseball = things("⚾"),
-                      like = things("❤️"), dislike = things("💔"), no = things("🚫");
-    const std::string afterSchool = scene({baseball, school}), cooking = scene({like, things("🍳")}),
+    const art::Figure cats = art::emoji("🐈", 2), school = art::emoji("🏫"), baseball = art::emoji("⚾"),
+                      like = art::emoji("❤️"), dislike = art::emoji("💔"), no = art::emoji("🚫");
+    const std::string afterSchool = scene({baseball, school}), cooking = scene({like, art::emoji("🍳")}),
                       likeCats = scene({like, cats}), piano = thing("🎹"),
-                      lisaMusic = scene({castFigure(kLisa), things("🎧")}),
-                      theyLikeCats = scene({things("🧑‍🤝‍🧑"), like, cats}),
-                      hanaPiano = scene({castFigure(kHana), things("🎹")}),
-                      bobSunday = scene({castFigure(kBob), school, sunday}),
-                      toSchool = scene({castFigure(kBob), castFigure(kDaniel), school}),
-                      english = scene({things("🗣️"), things("🇬🇧")});
+                      lisaMusic = scene({art::cast(kLisa), art::emoji("🎧")}),
+                      theyLikeCats = scene({art::emoji("🧑‍🤝‍🧑"), like, cats}),
+                      hanaPiano = scene({art::cast(kHana), art::emoji("🎹")}),
+                      bobGoes = scene({art::cast(kBob), art::emoji("🚶"), school}),
+                      toSchool = scene({art::cast(kBob), art::cast(kDaniel), school}),
+                      english = scene({art::emoji("🗣️"), art::emoji("🇬🇧")});
     const std::vector<std::string> pictures{
         afterSchool,
         cooking,
         likeCats,
         piano,
-        scene({school, saturday}),
+        scene({art::emoji("🚶"), school}),
         afterSchool,
         cooking,
         piano,
-        scene({things("👩"), things("🇬🇧"), school}),
+        scene({art::emoji("👩"), art::emoji("🇬🇧"), school}),
         scene({no, baseball, school}),
         scene({dislike, cats}),
-        scene({no, school, saturday}),
+        scene({no, art::emoji("🚶"), school}),
         lisaMusic,
         lisaMusic,
-        scene({castFigure(kDaniel), baseball, school}),
-        scene({castFigure(kMail), like, things("🍳")}),
+        scene({art::cast(kDaniel), baseball, school}),
+        scene({art::cast(kMail), like, art::emoji("🍳")}),
         theyLikeCats,
         hanaPiano,
-        bobSunday,
-        scene({castFigure(kDaniel), baseball}),
+        bobGoes,
+        scene({art::cast(kDaniel), baseball}),
         theyLikeCats,
         hanaPiano,
-        scene({things("👩"), dislike, baseball}),
+        scene({art::emoji("👩"), dislike, baseball}),
         toSchool,
         toSchool,
-        bobSunday,
+        bobGoes,
         english,
         english,
     };
@@ -110,36 +104,36 @@ std::string generalVerbPromptPicture(int item) {
 }
 
 std::string whPromptPicture(int item) {
-    const art::Figure what = things("❓");
+    const art::Figure what = art::emoji("❓");
     const std::vector<std::string> pictures{
-        scene({things("👇"), what}),
-        scene({things("👉"), what}),
-        art::clockFace(3, 0),
-        scene({things("🎨"), what}),
-        scene({things("⚽"), things("🎾"), what}),
-        scene({things("🤲"), what}),
-        scene({castFigure(kBob), things("⚽"), what}),
-        scene({castFigure(kHana), things("📚"), what}),
-        scene({castFigure(kMail), things("🔍")}),
-        scene({things("🍎"), things("🔍")}),
-        scene({castFigure(kLisa), things("🗺️")}),
-        scene({things("🎂"), what}),
-        scene({things("🏊"), what}),
-        scene({castFigure(kMail), things("🍳"), what}),
-        scene({things("👩"), what}),
-        scene({things("👨"), what}),
-        scene({things("🧑"), what}),
-        scene({what, things("⚾")}),
-        scene({things("🎒"), what}),
-        scene({things("🚗"), what}),
-        scene({things("🖊️"), what}),
-        scene({things("🐕"), things("🐈")}),
+        scene({art::emoji("👇"), what}),
+        scene({art::emoji("👉"), art::far(what)}), // that: over there
+        scene({art::clock(3, 0)}),
+        scene({art::emoji("🎨"), what}),
+        scene({art::emoji("⚽"), art::emoji("🎾"), what}),
+        scene({art::emoji("🤲"), what}),
+        scene({art::cast(kBob), art::emoji("⚽"), what}),
+        scene({art::cast(kHana), art::emoji("📚"), what}),
+        scene({art::cast(kMail), art::emoji("🔍")}),
+        scene({art::emoji("🍎"), art::emoji("🔍")}),
+        scene({art::cast(kLisa), art::emoji("🗺️")}),
+        scene({art::emoji("🎂"), what}),
+        scene({art::emoji("🏊"), what}),
+        scene({art::cast(kMail), art::emoji("🍳"), what}),
+        scene({art::emoji("👩"), what}),
+        scene({art::emoji("👨"), what}),
+        scene({art::emoji("🧑"), what}),
+        scene({what, art::emoji("⚾")}),
+        scene({art::emoji("🎒"), what}),
+        scene({art::far(art::emoji("🚗")), what}),
+        scene({art::emoji("🖊️"), what}),
+        scene({art::emoji("🐕"), art::emoji("🐈")}),
         thing("🖊️", 2),
-        scene({things("⚽"), things("⚾")}),
-        scene({things("🚌"), things("🚲"), things("🏫")}),
+        scene({art::emoji("⚽"), art::emoji("⚾")}),
+        scene({art::emoji("🚌"), art::emoji("🚲"), art::emoji("🏫")}),
         thing("🍬", 6),
-        scene({castFigure(kLisa), things("⚽", 3)}),
-        scene({things("📕"), things("💴")}),
+        scene({art::cast(kLisa), art::emoji("⚽", 3)}),
+        scene({art::emoji("📕"), art::emoji("💴")}),
     };
     return pick(pictures, item);
 }
