@@ -2,9 +2,17 @@
 #pragma once
 
 #include "assets/catalogue.h"
+#include "lessons/sentence_building/sentence_builder.h"
+
+#include <string>
 
 namespace zarnavel {
 
 void addSentenceBuildingAssets(assets::Catalogue& catalogue);
+
+/// What a word's recording says: its word, spelt right where its label is not ("penciles").
+std::string spokenWord(std::string_view text);
+/// An item's target as one sentence: "I play baseball after school."
+std::string targetSentence(std::span<const BuilderWord> words, const BuilderItem& item);
 
 } // namespace zarnavel

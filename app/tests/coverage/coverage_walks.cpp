@@ -7,6 +7,7 @@ std::vector<CoverageWalk> allCoverageWalks() {
     addPictureWalks(walks);
     addRomajiWalks(walks);
     addSentencesWalks(walks);
+    addSentenceBuildingWalks(walks);
     return walks;
 }
 

@@ -20,6 +20,7 @@ struct CoverageWalk {
 void addPictureWalks(std::vector<CoverageWalk>& walks);
 void addRomajiWalks(std::vector<CoverageWalk>& walks);
 void addSentencesWalks(std::vector<CoverageWalk>& walks);
+void addSentenceBuildingWalks(std::vector<CoverageWalk>& walks);
 
 /// Every subsystem's walks.
 std::vector<CoverageWalk> allCoverageWalks();
