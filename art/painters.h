@@ -47,6 +47,8 @@ void paintCaption(cairo_t*, const KeyFields&, double w, double h);
 void paintTemplate(cairo_t*, const KeyFields&, double w, double h);
 void paintEraser(cairo_t*, const KeyFields&, double w, double h);
 
+void paintBookPage(cairo_t*, const KeyFields&, double w, double h);
+
 void paintScene(cairo_t*, const KeyFields&, double w, double h);
 void paintArrangement(cairo_t*, const KeyFields&, double w, double h);
 

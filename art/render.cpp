@@ -45,6 +45,7 @@ constexpr Kind kinds[] = {
     {"caption", paintCaption},
     {"template", paintTemplate},
     {"eraser", paintEraser},
+    {"bookPage", paintBookPage},
     {"scene", paintScene},
     {"arrangement", paintArrangement},
 };

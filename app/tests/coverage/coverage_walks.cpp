@@ -4,6 +4,7 @@ namespace zarnavel {
 
 std::vector<CoverageWalk> allCoverageWalks() {
     std::vector<CoverageWalk> walks;
+    addExplanationWalks(walks);
     addPictureWalks(walks);
     addRomajiWalks(walks);
     addSentencesWalks(walks);
