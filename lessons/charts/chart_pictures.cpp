@@ -1,5 +1,6 @@
 #include "lessons/charts/chart_pictures.h"
 
+#include "art/arrangement_keys.h"
 #include "art/keys.h"
 #include "lessons/charts/abc_words.h"
 #include "lessons/charts/tile_board.h"
@@ -45,7 +46,8 @@ art::Rgb rowColourOf(int n) {
 
 std::string abcWordPicture(int k) {
     // Wordless: the chart shows the word in its labels, and the quiz and the speller ask for it.
-    return art::thing(abcWord(k).emoji);
+    const AbcWord& word = abcWord(k);
+    return word.drawing.empty() ? art::thing(word.emoji) : art::arrangement(word.drawing);
 }
 
 std::string abcTogglePicture() {

@@ -35,7 +35,7 @@ TEST(AbcWords, EachWordBeginsWithItsLetterAndOnlyJapanIsAName) {
         EXPECT_EQ(capital, k == 10) << w.english;
         EXPECT_EQ(w.properNoun, k == 10) << w.english;
         EXPECT_FALSE(w.japanese.empty());
-        EXPECT_FALSE(w.emoji.empty());
+        EXPECT_NE(w.emoji.empty(), w.drawing.empty()) << "an emoji or a drawing, one of them";
     }
 }
 
