@@ -1,4 +1,5 @@
 // Scenes: a row of figures on white, each in a square sized by its weight, the row centred.
+#include "art/calendar_keys.h"
 #include "art/canvas.h"
 #include "art/keys.h"
 #include "art/painters.h"
@@ -15,7 +16,7 @@ namespace art::detail {
 namespace {
 
 struct SceneFigure {
-    std::string kind; // "cast", "emoji", "clock", "price"
+    std::string kind; // "cast", "emoji", "clock", "price", "calendar"
     std::string glyph;
     int a = 0, b = 0;
     double weight = 1;
@@ -69,6 +70,9 @@ SceneFigure parse(std::string_view field) {
     } else if (f.kind == "price") {
         f.a = std::clamp(toInt(part(1), 0), 0, 99999);
         f.weight *= 0.8;
+    } else if (f.kind == "calendar") {
+        f.a = toInt(part(1), 1);
+        f.b = toInt(part(2), 0);
     }
     return f;
 }
@@ -156,6 +160,8 @@ void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
             drawEmoji(cr, fig.glyph, fig.a, left, top, side);
         } else if (fig.kind == "price") {
             drawPriceTag(cr, fig.a, left, top, side);
+        } else if (fig.kind == "calendar") {
+            inSquare(cr, paintCalendar, calendarPage(fig.a, fig.b), left, top, side);
         }
         x += cell * step;
     }

@@ -52,6 +52,8 @@ void paintBookPage(cairo_t*, const KeyFields&, double w, double h);
 void paintScene(cairo_t*, const KeyFields&, double w, double h);
 void paintArrangement(cairo_t*, const KeyFields&, double w, double h);
 
+void paintCalendar(cairo_t*, const KeyFields&, double w, double h);
+
 /// The pressed look: the plain picture pushed in, a little smaller, darker and shaded at its top left.
 void paintPressed(cairo_t* cr, const Bitmap& plain, double w, double h);
 

@@ -48,6 +48,7 @@ constexpr Kind kinds[] = {
     {"bookPage", paintBookPage},
     {"scene", paintScene},
     {"arrangement", paintArrangement},
+    {"calendar", paintCalendar},
 };
 
 constexpr std::string_view pressedPrefix = "pressed|";

@@ -1,9 +1,11 @@
 #include "lessons/dialogue/dialogue_assets.h"
 
+#include "lessons/dialogue/choice_quizzes.h"
+
 namespace zarnavel {
 
 void addDialogueAssets(assets::Catalogue& catalogue) {
-    (void)catalogue;
+    addChoiceQuizAssets(catalogue);
 }
 
 } // namespace zarnavel

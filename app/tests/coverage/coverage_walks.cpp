@@ -9,6 +9,7 @@ std::vector<CoverageWalk> allCoverageWalks() {
     addRomajiWalks(walks);
     addSentencesWalks(walks);
     addSentenceBuildingWalks(walks);
+    addDialogueWalks(walks);
     return walks;
 }
 

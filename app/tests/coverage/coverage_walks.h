@@ -22,6 +22,7 @@ void addPictureWalks(std::vector<CoverageWalk>& walks);
 void addRomajiWalks(std::vector<CoverageWalk>& walks);
 void addSentencesWalks(std::vector<CoverageWalk>& walks);
 void addSentenceBuildingWalks(std::vector<CoverageWalk>& walks);
+void addDialogueWalks(std::vector<CoverageWalk>& walks);
 
 /// Every subsystem's walks.
 std::vector<CoverageWalk> allCoverageWalks();
