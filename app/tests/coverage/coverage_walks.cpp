@@ -5,6 +5,7 @@ namespace zarnavel {
 std::vector<CoverageWalk> allCoverageWalks() {
     std::vector<CoverageWalk> walks;
     addPictureWalks(walks);
+    addCountingWalks(walks);
     addRomajiWalks(walks);
     addSentencesWalks(walks);
     return walks;

@@ -17,6 +17,7 @@ struct CoverageWalk {
     std::function<void(headless::Harness&)> walk; ///< what the child does there
 };
 
+void addCountingWalks(std::vector<CoverageWalk>& walks);
 void addPictureWalks(std::vector<CoverageWalk>& walks);
 void addRomajiWalks(std::vector<CoverageWalk>& walks);
 void addSentencesWalks(std::vector<CoverageWalk>& walks);
