@@ -6,6 +6,7 @@ std::vector<CoverageWalk> allCoverageWalks() {
     std::vector<CoverageWalk> walks;
     addExplanationWalks(walks);
     addPictureWalks(walks);
+    addCountingWalks(walks);
     addRomajiWalks(walks);
     addSentencesWalks(walks);
     addSentenceBuildingWalks(walks);
