@@ -6,6 +6,7 @@ std::vector<CoverageWalk> allCoverageWalks() {
     std::vector<CoverageWalk> walks;
     addExplanationWalks(walks);
     addPictureWalks(walks);
+    addPictureQuizWalks(walks);
     addRomajiWalks(walks);
     addSentencesWalks(walks);
     addSentenceBuildingWalks(walks);
