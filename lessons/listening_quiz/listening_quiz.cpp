@@ -56,7 +56,9 @@ ScreenDesign ListeningQuiz::design() const {
         rows.push_back(std::move(row));
     for (ControlDesign& row : screenControls())
         rows.push_back(std::move(row));
-    rows.push_back(picture(kBox, l.feedbackBox, art::feedbackBox(1)).bordered());
+    rows.push_back(
+        picture(kBox, l.feedbackBox, config_.boxFace.empty() ? art::feedbackBox(1) : config_.boxFace)
+            .bordered());
     rows.push_back(picture("Image28", kBackButton, art::closeFace()).hand());
     rows.push_back(picture("Image29", l.start, art::startFace()).hand());
     if (l.stop) rows.push_back(picture("Image30", *l.stop, art::stopFace()).hand());
@@ -69,17 +71,21 @@ ScreenDesign ListeningQuiz::design() const {
 }
 
 void ListeningQuiz::load() {
+    clearGame();
+    voiceOn = 1;
+    if (timed()) timer("Timer1").setEnabled(false);
+    timer("Timer2").setEnabled(false);
+    timer("Timer3").setEnabled(false);
+    playEntrySound("\\ongen\\top.wav");
+}
+
+void ListeningQuiz::clearGame() {
     targetItem = 0;
     chosenItem = 0;
     feedbackFrame = 0;
     acceptingAnswers = 0;
     rightCount = 0;
     wrongCount = 0;
-    voiceOn = 1;
-    if (timed()) timer("Timer1").setEnabled(false);
-    timer("Timer2").setEnabled(false);
-    timer("Timer3").setEnabled(false);
-    playEntrySound("\\ongen\\top.wav");
 }
 
 QuizPhase ListeningQuiz::phase() const {

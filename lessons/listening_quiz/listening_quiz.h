@@ -36,6 +36,7 @@ struct QuizConfig {
     /// The control of an item's AnswerTile; "Image" and the item when null.
     std::string (*tileName)(int item) = nullptr;
     QuizLayout layout;
+    std::string boxFace{}; ///< the design picture of the feedback box; the closed box when empty
 };
 
 /// The WordLabel Label1: one large English word, centred on white, empty until the first question.
@@ -82,6 +83,8 @@ class ListeningQuiz : public StarPressScreen {
     void askQuestion();
     void judgeAnswer();
 
+    /// Every variable of the engine but `voiceOn` back to 0.
+    void clearGame();
     /// The tile control of an item.
     std::string tileName(int item) const;
     /// The side's count into its tally label.

@@ -22,7 +22,7 @@ inline constexpr std::array<DayWord, 23> kDayWords{{
     {{"Wednesday", "すいようび", "leaf 水 #1e88e5"}, {"on Wednesday", "すいようびに", ""}},
     {{"Thursday", "もくようび", "leaf 木 #2e9d44"}, {"on Thursday", "もくようびに", ""}},
     {{"Friday", "きんようび", "leaf 金 #b8860b"}, {"on Friday", "きんようびに", ""}},
-    {{"Saturday", "どようび", "leaf 土 #8d5a2b"}, {"on Saturday", "どようびに", ""}},
+    {{"Saturday", "どようび", "leaf 土 #2050d0"}, {"on Saturday", "どようびに", ""}},
     {{"January", "１がつ", "🎍"}, {"in January", "１がつに", ""}},
     {{"February", "２がつ", "⛄"}, {"in February", "２がつに", ""}},
     {{"March", "３がつ", "🎎"}, {"in March", "３がつに", ""}},

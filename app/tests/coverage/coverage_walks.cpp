@@ -7,6 +7,7 @@ std::vector<CoverageWalk> allCoverageWalks() {
     addExplanationWalks(walks);
     addPictureWalks(walks);
     addCountingWalks(walks);
+    addPictureQuizWalks(walks);
     addRomajiWalks(walks);
     addSentencesWalks(walks);
     addSentenceBuildingWalks(walks);

@@ -20,6 +20,7 @@ struct CoverageWalk {
 void addExplanationWalks(std::vector<CoverageWalk>& walks);
 void addCountingWalks(std::vector<CoverageWalk>& walks);
 void addPictureWalks(std::vector<CoverageWalk>& walks);
+void addPictureQuizWalks(std::vector<CoverageWalk>& walks);
 void addRomajiWalks(std::vector<CoverageWalk>& walks);
 void addSentencesWalks(std::vector<CoverageWalk>& walks);
 void addSentenceBuildingWalks(std::vector<CoverageWalk>& walks);

@@ -1,0 +1,69 @@
+#include "lessons/picture_quiz/classroom_commands.h"
+
+#include "art/arrangement_keys.h"
+#include "lessons/charts/tile_board.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace zarnavel {
+
+namespace {
+
+// A child stands, sits, handles a book, raises a hand, moves about or touches a part of the face; arrows
+// and marks show which way and where.
+constexpr std::array<ClassroomCommand, kCommandCount> kCommands{{
+    {"Stand up.", "🧍 34 52 84;🪑 74 66 48;arrow 92 48 92 14 #e03030"},
+    {"Sit down.", "🪑 50 66 62;🧒 50 34 40;arrow 88 22 88 56 #e03030"},
+    {"Open your book.", "🧒 28 40 46;📖 66 70 48"},
+    {"Close your book.", "🧒 28 40 46;📕 68 70 40"},
+    {"Look at the board.",
+     "box 36 8 60 40 #2f6b3a 2;line 44 20 70 20 #ffffff 2;line 44 32 84 32 #ffffff 2;🧒 26 72 44;"
+     "arrow 40 54 52 44 #e03030"},
+    {"Listen to the CD.", "😌 34 54 52;🎧 34 46 60;💿 78 74 28;🎶 80 24 24"},
+    {"Raise your hand.", "line 60 76 78 34 #f5c28a 7;🧒 46 70 48;✋ 80 24 26"},
+    {"Raise your both hands.",
+     "line 36 76 20 34 #f5c28a 7;line 64 76 80 34 #f5c28a 7;🧒 50 70 48;✋ 18 24 26 flip;✋ 82 24 26"},
+    {"Run.", "🏃"},
+    {"Walk slowly.", "🚶 40 52 70;🐢 82 82 24"},
+    {"Jump.", "ground #d8f0c0 84;box 34 88 32 6 #a8c498 3;🧍 50 38 60;line 40 72 40 80 #909090 2;"
+              "line 50 74 50 82 #909090 2;line 60 72 60 80 #909090 2"},
+    {"Dance.", "🕺 50 52 84;🎵 86 22 18;🎶 14 30 18"},
+    {"Close your eyes.", "😌"},
+    {"Open your eyes.", "😳"},
+    {"Touch your head.", "🙆"},
+    {"Touch your eyes.", "🫣"},
+    {"Touch your mouth.", "🤭"},
+    {"Touch your nose.", "🧒 50 46 80;ring 50 57 9 #e03030;👉 32 58 20"},
+    {"Touch your ears.", "🧒 50 50 62;✋ 16 54 24 flip;✋ 84 54 24"},
+    {"Come here.", "ground #f3e6c8 70;dot 50 84 14 #ffd700;🧍 50 52 60;arrow 14 40 34 40 #e03030"},
+    {"Go away.", "ground #f3e6c8 70;dot 24 84 14 #ffd700;🚶 64 52 60;arrow 78 24 96 24 #e03030"},
+    {"Be quiet.", "🤫"},
+}};
+
+// The quiz's feedback box and the board's picture frame are both about 285 pixels square.
+constexpr int kPictureSize = 285;
+
+} // namespace
+
+const ClassroomCommand& classroomCommand(int n) {
+    if (n < 1 || n > kCommandCount) throw std::out_of_range("no classroom command " + std::to_string(n));
+    return kCommands[static_cast<size_t>(n - 1)];
+}
+
+std::string commandPicture(int n) {
+    return art::arrangement(classroomCommand(n).picture);
+}
+
+std::string commandWaitingFace() {
+    return art::arrangement("🧒 50 52 80");
+}
+
+void addClassroomCommandFiles(assets::Catalogue& c) {
+    for (int n = 1; n <= kCommandCount; ++n) {
+        c.english(numberedFile(kCommandFolder, n, ".wav"), std::string(classroomCommand(n).english));
+        c.picture(numberedFile(kCommandFolder, n, ".jpg"), commandPicture(n), kPictureSize, kPictureSize);
+    }
+}
+
+} // namespace zarnavel
