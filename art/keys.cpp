@@ -4,6 +4,7 @@
 #include "art/palette.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace art {
 
@@ -81,9 +82,22 @@ std::string handCursor() {
     return "hand";
 }
 
+namespace {
+constexpr std::string_view kMoodNames[] = {"closed", "open", "puzzled", "amazed", "cross", "crying"};
+}
+
+std::string_view moodName(Mood mood) {
+    return kMoodNames[static_cast<size_t>(mood)];
+}
+
+Mood moodNamed(std::string_view name) {
+    for (size_t i = 0; i < std::size(kMoodNames); ++i)
+        if (kMoodNames[i] == name) return static_cast<Mood>(i);
+    return Mood::Closed;
+}
+
 std::string character(int n, Mood mood) {
-    static constexpr const char* moods[] = {"closed", "open", "puzzled"};
-    return KeyWriter("character").add(n).add(std::string_view(moods[static_cast<int>(mood)])).str();
+    return KeyWriter("character").add(n).add(moodName(mood)).str();
 }
 
 std::string thing(std::string_view emoji, std::string_view word, std::string_view gloss) {

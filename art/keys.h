@@ -9,7 +9,7 @@
 
 namespace art {
 
-enum class Mood { Closed, Open, Puzzled };
+enum class Mood { Closed, Open, Puzzled, Amazed, Cross, Crying };
 enum class Mouth { Open, Closed, Crossed };
 
 /// Lettering in `fill` with a darker outline (or `outline`) and a grey drop shadow, on white.
@@ -42,8 +42,12 @@ std::string manualCover(); ///< the name logo above マニュアル in large let
 std::string greeting(std::string_view emoji, std::string_view text);
 std::string namePlate(std::string_view text = "Zarnavel");
 std::string handCursor();
-/// The five characters, 1 to 5: Mail, Bob, Lisa, Daniel, Hana.
+/// The five characters, 1 to 5: Mail, Bob, Lisa, Daniel, Hana; and kHiroshi, a boy of the conversations.
 std::string character(int n, Mood mood);
+inline constexpr int kHiroshi = 6;
+/// The mood as a key field ("closed", "open", ...), and back; an unknown name reads as Closed.
+std::string_view moodName(Mood mood);
+Mood moodNamed(std::string_view name);
 
 /// A colour-emoji picture of a thing filling the picture; with a word, the word under it, and optionally
 /// its Japanese. The course's pictures of things carry no word: the labels beside them show it.

@@ -57,7 +57,7 @@ SceneFigure parse(std::string_view field) {
     auto part = [&](size_t k) { return i + k < parts.size() ? parts[i + k] : std::string(); };
     f.kind = part(0);
     if (f.kind == "cast") {
-        f.a = std::clamp(toInt(part(1), 1), 1, 5);
+        f.a = std::clamp(toInt(part(1), 1), 1, kHiroshi);
         f.glyph = part(2);
         f.weight *= 1.15;
     } else if (f.kind == "emoji") {
@@ -150,10 +150,7 @@ void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
         double left = x + (cell - side) / 2;
         double top = fig.far ? m + height * 0.06 : m + (height - side) / 2;
         if (fig.kind == "cast") {
-            Mood mood = fig.glyph == "open"      ? Mood::Open
-                        : fig.glyph == "puzzled" ? Mood::Puzzled
-                                                 : Mood::Closed;
-            inSquare(cr, paintCharacter, character(fig.a, mood), left, top, side);
+            inSquare(cr, paintCharacter, character(fig.a, moodNamed(fig.glyph)), left, top, side);
         } else if (fig.kind == "clock") {
             inSquare(cr, paintClock, clockFace(fig.a, fig.b), left, top, side);
         } else if (fig.kind == "emoji") {

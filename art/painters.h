@@ -54,6 +54,9 @@ void paintArrangement(cairo_t*, const KeyFields&, double w, double h);
 
 void paintCalendar(cairo_t*, const KeyFields&, double w, double h);
 
+void paintDog(cairo_t*, const KeyFields&, double w, double h);
+void paintBaseballKit(cairo_t*, const KeyFields&, double w, double h);
+
 /// The pressed look: the plain picture pushed in, a little smaller, darker and shaded at its top left.
 void paintPressed(cairo_t* cr, const Bitmap& plain, double w, double h);
 

@@ -49,6 +49,8 @@ constexpr Kind kinds[] = {
     {"scene", paintScene},
     {"arrangement", paintArrangement},
     {"calendar", paintCalendar},
+    {"dog", paintDog},
+    {"baseballKit", paintBaseballKit},
 };
 
 constexpr std::string_view pressedPrefix = "pressed|";

@@ -9,8 +9,7 @@ namespace art {
 // A figure's field is "kind;argument;argument", led by "small;" or "far;" for its size; emoji carry no ';'.
 
 Figure cast(int n, Mood mood) {
-    static constexpr const char* moods[] = {"closed", "open", "puzzled"};
-    return {"cast;" + std::to_string(std::clamp(n, 1, 5)) + ";" + moods[static_cast<int>(mood)]};
+    return {"cast;" + std::to_string(std::clamp(n, 1, kHiroshi)) + ";" + std::string(moodName(mood))};
 }
 
 Figure emoji(std::string_view glyph, int count) {

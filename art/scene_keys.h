@@ -16,7 +16,7 @@ struct Figure {
     std::string field;
 };
 
-/// Cast member n (1 to 5: Mail, Bob, Lisa, Daniel, Hana) as `character` draws them.
+/// Cast member n (1 to 5: Mail, Bob, Lisa, Daniel, Hana, or kHiroshi) as `character` draws them.
 Figure cast(int n, Mood mood = Mood::Closed);
 /// A colour-emoji thing, `count` of it in a small grid.
 Figure emoji(std::string_view glyph, int count = 1);

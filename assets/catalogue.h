@@ -19,6 +19,7 @@ enum class Synth {
     TitleMusic,   ///< the title and the course menus
     IntroMusic,   ///< the start-up intro
     EndingMusic,  ///< the goodbye
+    Bark,         ///< a small dog's two barks
 };
 
 enum class EntryKind { Picture, English, Japanese, Sound, Silent };

@@ -63,7 +63,10 @@ void MouthFlap::show(MouthShape shape) {
     if (shape == MouthShape::Unchanged) return;
     Control* target = config_.target ? config_.target() : nullptr;
     if (!target) return;
-    showPicture(*target, shape == MouthShape::Open ? config_.open : config_.closed);
+    if (config_.pictureOf)
+        showPicture(*target, config_.pictureOf(shape));
+    else
+        showPicture(*target, shape == MouthShape::Open ? config_.open : config_.closed);
 }
 
 } // namespace zarnavel

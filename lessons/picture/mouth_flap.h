@@ -32,6 +32,9 @@ struct MouthFlapConfig {
     FlapTarget target;  ///< see FlapTarget
     std::string open;   ///< the open-mouth picture file
     std::string closed; ///< the closed-mouth picture file
+    /// When set, the file of a shape, asked at each frame: for a place whose face changes between runs
+    /// (open and closed are then unused).
+    std::function<std::string(MouthShape)> pictureOf;
     FrameCount count = FrameCount::BeforeIncrement;
     /// What each frame shows; frames left out change nothing.
     std::function<MouthShape(int frame)> schedule;

@@ -28,6 +28,9 @@ constexpr std::pair<std::string_view, std::string_view> kSlips[] = {
     {"jounior", "junior"},
     {"Whrer", "Where"},
     {"studeis", "studies"},
+    {"realy", "really"},
+    {"She like candies", "She likes candies"},
+    {"Yes are a pig!", "You are a pig!"},
 };
 
 constexpr int kPictureSize = 241; // the large picture's frame; the buttons show it at 97

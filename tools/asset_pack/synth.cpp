@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -122,6 +123,34 @@ enum : int {
     C7 = 96
 };
 
+// Two woofs of a small dog: a buzzy voice that drops in pitch through a short burst of breath, each over in
+// a fifth of a second.
+Audio bark() {
+    Audio audio;
+    audio.rate = rate;
+    constexpr double length = 0.2, gap = 0.13;
+    audio.samples.assign(static_cast<size_t>((2 * length + gap + 0.1) * rate), 0.0f);
+    uint32_t noise = 12345; // a fixed generator: the same samples every time
+    for (double start : {0.02, 0.02 + length + gap}) {
+        double phase = 0;
+        size_t first = static_cast<size_t>(start * rate);
+        for (size_t i = 0; i < static_cast<size_t>(length * rate); ++i) {
+            double t = i / double(rate), u = t / length;
+            double f = 620 - 300 * u; // the pitch falls through the woof
+            phase += f / rate;
+            double buzz = 0;
+            for (int k = 1; k <= 6; ++k)
+                buzz += std::sin(tau * k * phase) / k;
+            noise = noise * 1664525u + 1013904223u;
+            double breath = (noise >> 8) / double(1 << 24) * 2 - 1;
+            double envelope = std::min(1.0, t / 0.01) * std::pow(1 - u, 1.6);
+            audio.samples[first + i] += static_cast<float>(envelope * (0.8 * buzz + 0.35 * breath * (1 - u)));
+        }
+    }
+    normalise(audio);
+    return audio;
+}
+
 } // namespace
 
 Audio synthesise(Synth kind) {
@@ -204,6 +233,8 @@ Audio synthesise(Synth kind) {
                                  Timbre::Soft, 0.45),
                             line({{C3, 2}, {G3, 2}, {F3, 2}, {C3, 1.5}}, Timbre::Bass, 0.4)}),
                     120);
+    case Synth::Bark:
+        return bark();
     }
     return {};
 }

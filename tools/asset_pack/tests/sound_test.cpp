@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Sounds, EverySynth,
                                            SynthCase{"top", Synth::LessonJingle, 1.0, 3.5},
                                            SynthCase{"title", Synth::TitleMusic, 4.0, 12.0},
                                            SynthCase{"opn", Synth::IntroMusic, 3.0, 6.0},
-                                           SynthCase{"ending", Synth::EndingMusic, 3.0, 5.0}),
+                                           SynthCase{"ending", Synth::EndingMusic, 3.0, 5.0},
+                                           SynthCase{"bark", Synth::Bark, 0.4, 1.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Synth, EffectsSoundDifferent) {

@@ -1,0 +1,126 @@
+#include "lessons/dialogue/conversation_pictures.h"
+
+#include "art/arrangement_keys.h"
+#include "art/conversation_keys.h"
+#include "art/keys.h"
+#include "art/scene_keys.h"
+#include "common/asset_path.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace zarnavel {
+namespace {
+
+using art::arrangement;
+using art::cast;
+using art::emoji;
+using art::Mood;
+using art::scene;
+using art::small;
+
+constexpr int kHana = 5, kBob = 2;
+
+// Candy runs off to the right, turns back at "Come here." and stops where she started from.
+std::string dogFrame(int frame) {
+    using art::DogPose;
+    if (frame == 1) return art::dog(DogPose::Standing, 50, true);
+    if (frame <= 8) return art::dog(DogPose::Running, 26 + (frame - 2) * 8, false, frame);
+    if (frame <= 14) return art::dog(DogPose::Running, 74 - (frame - 8) * 8, true, frame);
+    if (frame == 15) return art::dog(DogPose::Standing, 26, true);
+    if (frame == 16) return art::dog(DogPose::Sitting, 28, true);
+    return art::dog(DogPose::Barking, 40, true);
+}
+
+// Eleven candles in a row over the cake.
+std::string candlesOnCake() {
+    std::string parts = "🎂 50 64 64";
+    for (int k = 0; k < 11; ++k)
+        parts += ";🕯️ " + std::to_string(20 + 6 * k) + (k % 2 ? " 30" : " 26") + " 12";
+    return arrangement(parts);
+}
+
+const std::map<std::string, std::string, std::less<>>& pictures() {
+    static const std::map<std::string, std::string, std::less<>> all = [] {
+        std::map<std::string, std::string, std::less<>> m{
+            // かいわ
+            {"\\kaiwa\\bag.jpg", arrangement("👜 50 54 72;✨ 82 22 22;✨ 18 30 16")},
+            {"\\kaiwa\\pinkbag.jpg",
+             arrangement("ring 50 50 11 #c2408a;box 35 50 30 24 #ff8cc6 6;✨ 76 34 14")},
+            {"\\kaiwa\\greenbag.jpg", arrangement("ring 50 34 17 #1e8a3c;box 18 34 64 46 #3cc860 8")},
+            {"\\kaiwa\\america.jpg", arrangement("🇺🇸 44 46 70;🗽 80 66 34")},
+            {"\\kaiwa\\bad.jpg",
+             arrangement("line 26 82 68 24 #c08040 12;line 20 90 28 80 #6a3d18 7;⚾ 76 74 24")},
+            {"\\kaiwa\\d10.jpg", art::baseballKit(4, 10)},
+            {"\\kaiwa\\family.jpg", arrangement("👨 30 34 44;👩 70 34 44;👧 22 74 32;👧 50 76 28;👧 76 78 24")},
+            {"\\kaiwa\\sisters.jpg", arrangement("👧 24 52 40;👧 52 58 34;👧 78 62 28")},
+            // かいわ2
+            {"\\kaiwa2\\hana.jpg", art::character(kHana, Mood::Cross)},
+            {"\\kaiwa2\\hana2.jpg", art::character(kHana, Mood::Amazed)},
+            {"\\kaiwa2\\pig.jpg", arrangement("box 12 76 76 40 #2878e6 18;🐷 50 44 70")},
+            {"\\kaiwa2\\ham.jpg", arrangement("👧 34 56 60;🐹 74 68 34")},
+            {"\\kaiwa2\\ham2.jpg",
+             arrangement("👧 40 56 64;🐹 72 72 30;❤️ 76 26 22;❤️ 88 42 14")},
+            {"\\kaiwa2\\cd.jpg", arrangement("💿 36 58 56;🎧 74 36 40;🎵 80 76 20")},
+            {"\\kaiwa2\\violin.jpg", arrangement("🎻 50 50 80;🎵 84 24 18")},
+            {"\\kaiwa2\\tennis.jpg", arrangement("🎾 50 50 80")},
+            {"\\kaiwa2\\cook.jpg", arrangement("🍳 46 58 68;🥄 84 36 28")},
+            {"\\kaiwa2\\cook2.jpg", arrangement("👨 22 38 38;👩 78 38 38;🍲 50 70 44;💖 50 28 18")},
+            {"\\kaiwa2\\soccer.jpg", arrangement("🥅 50 40 64;⚽ 50 82 24")},
+            {"\\kaiwa2\\eat.jpg", arrangement("🍔 28 62 40;🍔 72 62 40;🍔 50 30 40")},
+            {"\\kaiwa2\\sister.jpg", arrangement("👧 36 54 64;🏅 78 34 30;⚽ 80 74 24")},
+            {"\\kaiwa2\\swim.jpg", arrangement("sky #c8ecff;ground #3c96e6 60;🏊‍♀️ 50 58 60")},
+            {"\\kaiwa2\\daniel.jpg", scene({cast(4), small(emoji("⚾"))})},
+            // かいわ3, scene 1
+            {"\\kaiwa3\\1.jpg", arrangement("🇦🇺 36 38 50;🦘 70 64 52")},
+            {"\\kaiwa3\\2.jpg",
+             arrangement("sky #c8ecff;ground #f0dc9a 70;🌴 26 50 56;🏘️ 66 56 40;☀️ 82 16 22")},
+            {"\\kaiwa3\\3.jpg", arrangement("sky #d8f0ff;⛰️ 28 44 52;🏔️ 70 40 58;ground #3c8ce6 68;🌊 "
+                                            "24 82 24;🌊 72 84 24")},
+            {"\\kaiwa3\\4.jpg",
+             arrangement("sky #c8ecff;ground #3c96e6 62;🏊 56 68 44;text ２がつ 50 20 24 #e03c3c")},
+            {"\\kaiwa3\\5.jpg",
+             arrangement("sky #eef6ff;⛄ 30 58 50;❓ 56 40 26;🏊 80 70 30;text ２がつ 50 12 18 #3c64dc")},
+            {"\\kaiwa3\\6.jpg",
+             arrangement("box -20 -10 70 120 #e6f2ff 0;box 50 -10 70 120 #fff2c8 0;🇯🇵 25 22 26;"
+                         "⛄ 25 64 40;🇦🇺 75 22 26;☀️ 75 64 40")},
+            // scene 2
+            {"\\kaiwa3\\101.jpg", scene({cast(kBob), small(emoji("❓"))})},
+            {"\\kaiwa3\\102.jpg", scene({cast(art::kHiroshi), emoji("🏠")})},
+            {"\\kaiwa3\\103.jpg", arrangement("text ２＋３＝？ 50 30 26 #3050c0;😖 50 70 40")},
+            {"\\kaiwa3\\104.jpg",
+             scene({cast(art::kHiroshi, Mood::Open), small(emoji("✏️")), cast(kBob, Mood::Puzzled)})},
+            {"\\kaiwa3\\105.jpg", arrangement("⚽ 30 40 34;🏀 70 40 34;❌ 50 76 32")},
+            {"\\kaiwa3\\106.jpg", scene({cast(art::kHiroshi), emoji("⚽"), small(emoji("❌"))})},
+            {"\\kaiwa3\\107.jpg", arrangement("🎮 32 42 48;🍿 74 34 30;🍕 70 72 32")},
+            {"\\kaiwa3\\108.jpg",
+             arrangement("🙅‍♂️ 28 62 46;🙅‍♂️ 72 62 46 flip;⚽ 36 18 18;⚾ 64 18 18")},
+            // scene 3
+            {"\\kaiwa3\\201.jpg", arrangement("leaf ？ #e03c3c")},
+            {"\\kaiwa3\\202.jpg", arrangement("leaf １０ #e03c3c;text ２がつ 50 26 11 #ffffff")},
+            {"\\kaiwa3\\203.jpg", arrangement("🎁 50 52 74")},
+            {"\\kaiwa3\\204.jpg", arrangement("🎂 50 52 80")},
+            {"\\kaiwa3\\205.jpg", arrangement("text １１さい 50 20 28 #e64646;🎂 50 64 56")},
+            {"\\kaiwa3\\206.jpg", arrangement("⏰ 42 56 60;❓ 80 26 28")},
+            {"\\kaiwa3\\207.jpg", art::clockFace(2, 0)},
+            {"\\kaiwa3\\208.jpg", scene({cast(3), cast(kBob), cast(4), small(emoji("🏠"))})},
+            {"\\kaiwa3\\209.jpg", candlesOnCake()},
+            {"\\kaiwa3\\210.jpg", arrangement("🎉 30 40 44;💖 68 62 44;✨ 84 24 18")},
+            {"\\kaiwa3\\cry.jpg", art::character(kHana, Mood::Crying)},
+        };
+        for (int k = 1; k <= 17; ++k)
+            m.emplace("\\kaiwa2\\dog" + std::to_string(k) + ".jpg", dogFrame(k));
+        return m;
+    }();
+    return all;
+}
+
+} // namespace
+
+std::string conversationPicture(std::string_view file) {
+    auto it = pictures().find(canonicalAssetName(file));
+    if (it == pictures().end()) throw std::logic_error("no conversation picture " + std::string(file));
+    return it->second;
+}
+
+} // namespace zarnavel
