@@ -194,4 +194,10 @@ const Entry* Catalogue::find(std::string_view relPath) const {
     return it == byOutputPath_.end() ? nullptr : &entries_[it->second];
 }
 
+const Entry& Catalogue::at(std::string_view relPath) const {
+    const Entry* entry = find(relPath);
+    if (!entry) throw std::out_of_range("no asset \"" + std::string(relPath) + "\" in the catalogue");
+    return *entry;
+}
+
 } // namespace assets

@@ -82,6 +82,8 @@ class Catalogue {
     const std::vector<Entry>& entries() const { return entries_; }
     /// The entry of a path in any of the screens' spellings ("\\hako\hosi.jpg", "\abc\1.jpg "), or null.
     const Entry* find(std::string_view relPath) const;
+    /// The same entry, where it must be there: a path not in the catalogue throws std::out_of_range.
+    const Entry& at(std::string_view relPath) const;
 
   private:
     void add(Entry entry);

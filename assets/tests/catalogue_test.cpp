@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace assets {
@@ -22,6 +23,8 @@ TEST(Catalogue, PathsAreStoredCanonicalAndFoundInEverySpelling) {
     EXPECT_EQ(c.find("\\abc\\1.jpg")->artKey, "letter|A|ff0000");
     EXPECT_EQ(c.find("\\abc\\1.wav")->text, "A");
     EXPECT_EQ(c.find("\\abc\\2.jpg"), nullptr);
+    EXPECT_EQ(&c.at("\\abc\\1.jpg "), c.find("\\abc\\1.jpg"));
+    EXPECT_THROW(c.at("\\abc\\2.jpg"), std::out_of_range);
 }
 
 TEST(Catalogue, APathGivenTwiceIsKeptOnceOrRefused) {

@@ -75,8 +75,9 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
             {"\\kaiwa3\\1.jpg", arrangement("🇦🇺 36 38 50;🦘 70 64 52")},
             {"\\kaiwa3\\2.jpg",
              arrangement("sky #c8ecff;ground #f0dc9a 70;🌴 26 50 56;🏘️ 66 56 40;☀️ 82 16 22")},
-            {"\\kaiwa3\\3.jpg", arrangement("sky #d8f0ff;⛰️ 28 44 52;🏔️ 70 40 58;ground #3c8ce6 68;🌊 "
-                                            "24 82 24;🌊 72 84 24")},
+            {"\\kaiwa3\\3.jpg",
+             arrangement("sky #d8f0ff;⛰️ 28 44 52;🏔️ 70 40 58;ground #3c8ce6 68;🌊 "
+                         "24 82 24;🌊 72 84 24")},
             {"\\kaiwa3\\4.jpg",
              arrangement("sky #c8ecff;ground #3c96e6 62;🏊 56 68 44;text ２がつ 50 20 24 #e03c3c")},
             {"\\kaiwa3\\5.jpg",

@@ -19,6 +19,13 @@ std::string_view moodSuffix(art::Mood mood) {
         return "o";
     case art::Mood::Puzzled:
         return "q";
+    // Moods no \aisatsu\ file has yet: names of their own, should a lesson add them.
+    case art::Mood::Amazed:
+        return "a";
+    case art::Mood::Cross:
+        return "x";
+    case art::Mood::Crying:
+        return "t";
     case art::Mood::Closed:
         break;
     }

@@ -16,11 +16,7 @@ namespace {
 class ChartsAssets : public ::testing::Test {
   protected:
     ChartsAssets() { addChartsAssets(catalogue); }
-    const assets::Entry& entry(const std::string& path) const {
-        const assets::Entry* e = catalogue.find(path);
-        if (!e) throw std::runtime_error("no entry " + path);
-        return *e;
-    }
+    const assets::Entry& entry(const std::string& path) const { return catalogue.at(path); }
     assets::Catalogue catalogue;
 };
 

@@ -1,7 +1,8 @@
 // Walks for the asset coverage test: a whole game of each choice quiz, every question asked and every
-// answer read, with the dictionary open.
+// answer read, with the dictionary open; and every scene of each conversation to its end.
 #include "app/tests/coverage/coverage_walks.h"
 #include "lessons/dialogue/choice_quizzes.h"
+#include "lessons/dialogue/conversations.h"
 
 namespace zarnavel {
 
@@ -17,6 +18,16 @@ void addDialogueWalks(std::vector<CoverageWalk>& walks) {
                              }
                              h.click("Image3");
                              h.press("Image1");
+                         }});
+    for (const ConversationContent& c : conversations())
+        walks.push_back({std::string(c.id), [&c](headless::Harness& h) {
+                             h.click("Image8");
+                             for (const ConversationScene& s : c.scenes) {
+                                 h.press(s.button);
+                                 h.release(s.button);
+                                 h.advance(100000);
+                             }
+                             h.click("Image1");
                          }});
 }
 

@@ -16,12 +16,6 @@
 namespace zarnavel::testing {
 namespace {
 
-const assets::Entry& entry(const assets::Catalogue& c, const std::string& path) {
-    const assets::Entry* e = c.find(path);
-    if (!e) throw std::runtime_error("no entry " + path);
-    return *e;
-}
-
 TEST(SentenceLessonMenus, EachLessonOpensFromItsMenuButtonAndItsBackButtonShowsTheMenu) {
     headless::Harness h;
     h.add(registerTitleAndMenus);
@@ -74,7 +68,7 @@ TEST_F(SentenceAssets, EveryFileALessonLoadsIsInThePackAndItsButtonsShowThePictu
                 h.release(b);
             }
             const std::string picture = numberedFile(lesson.folder, k, ".jpg");
-            EXPECT_EQ("design:" + entry(pack, picture).artKey, h.picture("Image" + std::to_string(k)));
+            EXPECT_EQ("design:" + pack.at(picture).artKey, h.picture("Image" + std::to_string(k)));
         }
         h.click("Image33");
         std::set<std::string> files(h.picturesAsked().begin(), h.picturesAsked().end());
@@ -125,7 +119,7 @@ TEST_F(SentenceAssets, RecordingsSayTheIntendedEnglishInThePlainVoice) {
              Said{"\\ysippan\\3.wav", "Do they go to junior high school?"},
              Said{"\\ysippan\\n16.wav", "They like cats."},
          }) {
-        const assets::Entry& e = entry(pack, s.file);
+        const assets::Entry& e = pack.at(s.file);
         EXPECT_EQ(e.kind, assets::EntryKind::English) << s.file;
         EXPECT_EQ(e.text, s.text) << s.file;
         EXPECT_EQ(e.speaker, assets::Speaker::Narrator) << s.file;
@@ -138,14 +132,14 @@ TEST_F(SentenceAssets, RecordingsSayTheIntendedEnglishInThePlainVoice) {
     // The drills' short answers are the transformers' recordings, saying each caption.
     for (const YesNoDrill& d : yesNoDrills())
         for (const DrillAnswer& a : d.answers)
-            EXPECT_EQ(entry(pack, std::string(a.sound)).text, spokenEnglish(a.caption)) << a.sound;
+            EXPECT_EQ(pack.at(std::string(a.sound)).text, spokenEnglish(a.caption)) << a.sound;
 }
 
 TEST_F(SentenceAssets, PicturesAndFacesAreDrawnAtTheirFrameSizes) {
     for (const SentenceFolder& f : sentenceFolders()) {
         std::set<std::string> keys;
         for (int k = 1; k <= 27; ++k) {
-            const assets::Entry& e = entry(pack, numberedFile(f.folder, k, ".jpg"));
+            const assets::Entry& e = pack.at(numberedFile(f.folder, k, ".jpg"));
             EXPECT_EQ(e.width, 241);
             EXPECT_EQ(e.height, 241);
             EXPECT_EQ(e.artKey, sentencePicture(f.folder, k));
@@ -153,13 +147,13 @@ TEST_F(SentenceAssets, PicturesAndFacesAreDrawnAtTheirFrameSizes) {
         }
         EXPECT_EQ(keys.size(), 27u) << f.folder << ": no two sentences share a picture";
     }
-    EXPECT_NE(entry(pack, "\\be-2\\19.jpg").artKey.find("clock;9;30"), std::string::npos)
+    EXPECT_NE(pack.at("\\be-2\\19.jpg").artKey.find("clock;9;30"), std::string::npos)
         << "nine thirty shows a clock at 9:30";
     for (const TransformerButton* b : {&kQuestionButton, &kYesButton, &kNoButton, &kNegativeButton}) {
-        EXPECT_EQ(entry(pack, b->plain).artKey, transformerFace(*b));
-        EXPECT_EQ(entry(pack, b->pressed).artKey, art::pressed(transformerFace(*b)));
-        EXPECT_EQ(entry(pack, b->plain).width, 89);
-        EXPECT_EQ(entry(pack, b->plain).height, 49);
+        EXPECT_EQ(pack.at(b->plain).artKey, transformerFace(*b));
+        EXPECT_EQ(pack.at(b->pressed).artKey, art::pressed(transformerFace(*b)));
+        EXPECT_EQ(pack.at(b->plain).width, 89);
+        EXPECT_EQ(pack.at(b->plain).height, 49);
     }
 }
 
@@ -205,7 +199,7 @@ TEST_F(SentenceAssets, WhAndDrillPicturesAreDrawnAtTheirFrameSizesAndNoTwoOfAFol
                                        {"\\ysippan\\", 28, 273}}) {
         std::set<std::string> keys;
         for (int n = 1; n <= files; ++n) {
-            const assets::Entry& e = entry(pack, numberedFile(folder, n, ".jpg"));
+            const assets::Entry& e = pack.at(numberedFile(folder, n, ".jpg"));
             EXPECT_EQ(e.width, size);
             EXPECT_EQ(e.height, size);
             EXPECT_EQ(e.artKey, sentencePicture(folder, n));
@@ -215,15 +209,15 @@ TEST_F(SentenceAssets, WhAndDrillPicturesAreDrawnAtTheirFrameSizesAndNoTwoOfAFol
         EXPECT_EQ(keys.size(), static_cast<size_t>(files)) << folder;
     }
     const std::string plain = WhQuestionLesson::kAnswerFace;
-    EXPECT_EQ(entry(pack, plain).artKey, whAnswerFace());
-    EXPECT_EQ(entry(pack, WhQuestionLesson::kAnswerFacePressed).artKey, art::pressed(whAnswerFace()));
-    EXPECT_EQ(entry(pack, plain).width, 153);
-    EXPECT_EQ(entry(pack, plain).height, 57);
+    EXPECT_EQ(pack.at(plain).artKey, whAnswerFace());
+    EXPECT_EQ(pack.at(WhQuestionLesson::kAnswerFacePressed).artKey, art::pressed(whAnswerFace()));
+    EXPECT_EQ(pack.at(plain).width, 153);
+    EXPECT_EQ(pack.at(plain).height, 57);
 }
 
 TEST_F(SentenceAssets, APictureShowsWhatIsTrueWithTheCharacterARoleItemAnswersAs) {
     auto shows = [&](std::string_view folder, int n, const std::string& figure) {
-        return entry(pack, numberedFile(folder, n, ".jpg")).artKey.find(figure) != std::string::npos;
+        return pack.at(numberedFile(folder, n, ".jpg")).artKey.find(figure) != std::string::npos;
     };
     EXPECT_TRUE(shows("\\wh-1\\", 1, "emoji;🍎;1"));
     EXPECT_TRUE(shows("\\wh-2\\", 11, "emoji;🍬;5"));
