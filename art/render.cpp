@@ -51,6 +51,9 @@ constexpr Kind kinds[] = {
     {"calendar", paintCalendar},
     {"dog", paintDog},
     {"baseballKit", paintBaseballKit},
+    {"flagBoy", paintFlagBoy},
+    {"flag", paintFlag},
+    {"castAmong", paintCastAmong},
 };
 
 constexpr std::string_view pressedPrefix = "pressed|";
