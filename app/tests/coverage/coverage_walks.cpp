@@ -5,6 +5,7 @@ namespace zarnavel {
 std::vector<CoverageWalk> allCoverageWalks() {
     std::vector<CoverageWalk> walks;
     addExplanationWalks(walks);
+    addPhrasesWalks(walks);
     addPictureWalks(walks);
     addCountingWalks(walks);
     addPictureQuizWalks(walks);

@@ -19,6 +19,7 @@ struct CoverageWalk {
 
 void addExplanationWalks(std::vector<CoverageWalk>& walks);
 void addCountingWalks(std::vector<CoverageWalk>& walks);
+void addPhrasesWalks(std::vector<CoverageWalk>& walks);
 void addPictureWalks(std::vector<CoverageWalk>& walks);
 void addPictureQuizWalks(std::vector<CoverageWalk>& walks);
 void addRomajiWalks(std::vector<CoverageWalk>& walks);

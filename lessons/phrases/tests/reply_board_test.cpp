@@ -3,6 +3,7 @@
 #include "host/headless/harness.h"
 #include "lessons/phrases/phrases_register.h"
 #include "lessons/phrases/short_replies.h"
+#include "lessons/phrases/tests/phrase_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class MenuStandIn : public Screen {
-  public:
-    MenuStandIn() : Screen("えいご") {}
-    ScreenDesign design() const override { return {}; }
-    void load() override { playEntrySound("\\ongen\\title.wav", "play"); }
-};
+using testing::MenuStandIn;
 
 constexpr const char* kOpen = "\\hako\\kuchi.jpg";
 constexpr const char* kClosed = "\\hako\\kuchitoji.jpg";
