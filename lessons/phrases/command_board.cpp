@@ -2,7 +2,7 @@
 
 #include "art/keys.h"
 #include "lessons/charts/tile_board.h"
-#include "lessons/picture_quiz/classroom_commands.h"
+#include "lessons/phrases/classroom_commands.h"
 
 #include <array>
 

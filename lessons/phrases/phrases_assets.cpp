@@ -1,5 +1,6 @@
 #include "lessons/phrases/phrases_assets.h"
 
+#include "lessons/phrases/classroom_commands.h"
 #include "lessons/phrases/flag_commands.h"
 #include "lessons/phrases/greetings.h"
 #include "lessons/phrases/introductions.h"
@@ -74,6 +75,7 @@ void addPhraseAssets(assets::Catalogue& catalogue) {
     addGreetingAssets(catalogue);
     addIntroductionAssets(catalogue);
     addFlagAssets(catalogue);
+    addClassroomCommandFiles(catalogue);
 }
 
 } // namespace zarnavel

@@ -1,7 +1,7 @@
 #include "lessons/picture_quiz/commands_quiz.h"
 
 #include "lessons/charts/tile_board.h"
-#include "lessons/picture_quiz/classroom_commands.h"
+#include "lessons/phrases/classroom_commands.h"
 
 namespace zarnavel {
 

@@ -5,7 +5,7 @@
 #include "lessons/phrases/flag_commands.h"
 #include "lessons/phrases/phrase_board.h"
 #include "lessons/phrases/tests/phrase_fixture.h"
-#include "lessons/picture_quiz/classroom_commands.h"
+#include "lessons/phrases/classroom_commands.h"
 
 namespace zarnavel::testing {
 namespace {

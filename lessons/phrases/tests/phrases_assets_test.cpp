@@ -8,7 +8,7 @@
 #include "lessons/phrases/tests/phrase_fixture.h"
 #include "lessons/picture/character_cast.h"
 #include "lessons/picture/picture_assets.h"
-#include "lessons/picture_quiz/classroom_commands.h"
+#include "lessons/phrases/classroom_commands.h"
 
 #include <set>
 

@@ -4,7 +4,7 @@
 
 #include "lessons/phrases/phrases_assets.h"
 #include "lessons/picture/picture_assets.h"
-#include "lessons/picture_quiz/classroom_commands.h"
+#include "lessons/phrases/classroom_commands.h"
 #include "lessons/picture_quiz/picture_quiz_assets.h"
 #include "shell/shared_assets.h"
 

@@ -2,7 +2,7 @@
 // blue "×" blinking over it, and what Start, Stop and Reset do to it.
 #include "lessons/picture_quiz/tests/picture_quiz_fixture.h"
 
-#include "lessons/picture_quiz/classroom_commands.h"
+#include "lessons/phrases/classroom_commands.h"
 
 namespace zarnavel::testing {
 namespace {

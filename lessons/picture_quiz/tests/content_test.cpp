@@ -11,7 +11,7 @@
 #include "lessons/picture/day_words.h"
 #include "lessons/picture/food_words.h"
 #include "lessons/picture/thing_words.h"
-#include "lessons/picture_quiz/classroom_commands.h"
+#include "lessons/phrases/classroom_commands.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "lessons/picture_quiz/classroom_commands.h"
+#include "lessons/phrases/classroom_commands.h"
 
 #include "art/arrangement_keys.h"
 #include "lessons/charts/tile_board.h"

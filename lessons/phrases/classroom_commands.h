@@ -1,6 +1,6 @@
 // The 22 classroom commands of the phrase course: command n is "\sinasai\n.wav" (the command spoken) and
 // "\sinasai\n.jpg" (a child doing it) on every screen that speaks or shows it; the board of the commands
-// and its quiz read them here.
+// (here) and its quiz (lessons/picture_quiz/) read them here.
 #pragma once
 
 #include "assets/catalogue.h"
