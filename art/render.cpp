@@ -54,6 +54,8 @@ constexpr Kind kinds[] = {
     {"flagBoy", paintFlagBoy},
     {"flag", paintFlag},
     {"castAmong", paintCastAmong},
+    {"hill", paintHill},
+    {"runner", paintRunner},
 };
 
 constexpr std::string_view pressedPrefix = "pressed|";
