@@ -13,6 +13,7 @@ std::vector<CoverageWalk> allCoverageWalks() {
     addSentencesWalks(walks);
     addSentenceBuildingWalks(walks);
     addDialogueWalks(walks);
+    addHillRaceWalks(walks);
     return walks;
 }
 

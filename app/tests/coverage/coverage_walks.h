@@ -26,6 +26,7 @@ void addRomajiWalks(std::vector<CoverageWalk>& walks);
 void addSentencesWalks(std::vector<CoverageWalk>& walks);
 void addSentenceBuildingWalks(std::vector<CoverageWalk>& walks);
 void addDialogueWalks(std::vector<CoverageWalk>& walks);
+void addHillRaceWalks(std::vector<CoverageWalk>& walks);
 
 /// Every subsystem's walks.
 std::vector<CoverageWalk> allCoverageWalks();
