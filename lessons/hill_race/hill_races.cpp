@@ -57,6 +57,14 @@ const WordItem& tango1Word(int k) {
 
 constexpr int kPictureSize = 226; // twice the slot, so the picture stays sharp
 
+// A recording says its prompt without the "～" that stands for the word to come.
+std::string spokenPrompt(std::string_view prompt) {
+    std::string text(prompt);
+    for (size_t at = text.find("～"); at != std::string::npos; at = text.find("～"))
+        text.erase(at, std::string_view("～").size());
+    return spokenEnglish(text);
+}
+
 } // namespace
 
 std::vector<std::unique_ptr<Screen>> makeHillRaces() {
@@ -82,13 +90,6 @@ std::vector<std::unique_ptr<Screen>> makeHillRaces() {
     races.push_back(std::make_unique<WordRaceQuiz>(RaceScreen{"たんご2トライ", "word2", kSonotaFolder},
                                                    race::kTango2, sonotaLayout()));
     return races;
-}
-
-std::string spokenPrompt(std::string_view prompt) {
-    std::string text(prompt);
-    for (size_t at = text.find("～"); at != std::string::npos; at = text.find("～"))
-        text.erase(at, std::string_view("～").size());
-    return spokenEnglish(text);
 }
 
 void addTango1Assets(assets::Catalogue& c) {

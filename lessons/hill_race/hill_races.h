@@ -17,10 +17,6 @@ inline constexpr std::string_view kTango1Folder = "\\tango1try\\";
 /// たんご2トライ.
 std::vector<std::unique_ptr<Screen>> makeHillRaces();
 
-/// The English that recording k of a race says for its prompt: the prompt without the "～" that stands
-/// for the word to come.
-std::string spokenPrompt(std::string_view prompt);
-
 /// Every file of \tango1try\.
 void addTango1Assets(assets::Catalogue& catalogue);
 
