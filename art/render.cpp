@@ -54,6 +54,7 @@ constexpr Kind kinds[] = {
     {"flagBoy", paintFlagBoy},
     {"flag", paintFlag},
     {"castAmong", paintCastAmong},
+    {"cook", paintCook},
 };
 
 constexpr std::string_view pressedPrefix = "pressed|";
