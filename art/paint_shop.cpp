@@ -111,7 +111,6 @@ void face(cairo_t* cr, bool open) {
         cairo_arc(cr, 50, 60, 8, 0.25 * pi, 0.75 * pi);
         setColour(cr, palette::ink);
         cairo_set_line_width(cr, 2.2);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
     }
     // The moustache, over the top of the mouth.
@@ -132,6 +131,7 @@ void face(cairo_t* cr, bool open) {
 void paintCook(cairo_t* cr, const KeyFields& f, double w, double h) {
     fillAll(cr, palette::white);
     enterSquare(cr, w, h);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     // A little smaller than the cast's figures, so that the apron shows under his chest.
     cairo_translate(cr, 50, 0);
     cairo_scale(cr, 0.88, 0.88);

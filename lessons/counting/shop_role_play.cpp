@@ -73,14 +73,10 @@ ShopRolePlay::ShopRolePlay()
         onClick(foodName(k), [this, k] { foodClick(k); });
     // While a purchase is under way, only the foods and Ask stay live.
     auto [ask, buy, leave, dontBuy] = kShopButtons;
-    shopButton(
-        ask, [this] { return selectedItem >= 1; }, [this] { askClick(); });
-    shopButton(
-        buy, [this] { return selectedItem >= 1 && !purchasing(); }, [this] { buyClick(); });
-    shopButton(
-        leave, [this] { return inShop == 1 && !purchasing(); }, [this] { leaveClick(); });
-    shopButton(
-        dontBuy, [this] { return selectedItem >= 1 && !purchasing(); }, [this] { dontBuyClick(); });
+    shopButton(ask, &ShopRolePlay::foodOnCounter, &ShopRolePlay::askClick);
+    shopButton(buy, &ShopRolePlay::freeToChoose, &ShopRolePlay::buyClick);
+    shopButton(leave, &ShopRolePlay::freeToLeave, &ShopRolePlay::leaveClick);
+    shopButton(dontBuy, &ShopRolePlay::freeToChoose, &ShopRolePlay::dontBuyClick);
 
     onTick("Timer1", [this] { walkInStep(); });
     onTick("Timer2", [this] { clerkMouth_.tick(); });
@@ -92,16 +88,15 @@ ShopRolePlay::ShopRolePlay()
     onOneShot("Timer8", OneShotStop::AfterStep, [this] { paymentStep(); });
 }
 
-void ShopRolePlay::shopButton(const ShopButton& button, std::function<bool()> live,
-                              std::function<void()> act) {
+void ShopRolePlay::shopButton(const ShopButton& button, Guard live, Step act) {
     std::string name(button.control), plain(button.face);
     onMouseDown(name, [this, name, pressed = pressedPicture(plain), live] {
-        if (live()) showPicture(image(name), pressed);
+        if ((this->*live)()) showPicture(image(name), pressed);
     });
     onClick(name, [this, name, plain, live, act] {
-        if (!live()) return;
+        if (!(this->*live)()) return;
         showPicture(image(name), plain);
-        act();
+        (this->*act)();
     });
 }
 
@@ -145,14 +140,7 @@ ScreenDesign ShopRolePlay::design() const {
 
 void ShopRolePlay::load() {
     playEntrySound("\\ongen\\top.wav");
-    clerkMouthFrame = 0;
-    customerMouthFrame = 0;
-    inShop = 0;
-    walkOffset = 0;
-    selectedItem = 0;
-    itemsBought = 0;
-    itemPrice = 0;
-    clearPurchase();
+    clearVisit();
     timer("Timer1").setEnabled(false);
     image("Image30").move(kOutOfSight, kCustomerTop);
 }
@@ -163,14 +151,7 @@ void ShopRolePlay::startClick() {
     showPicture(image("Image41"), "\\hako\\start.jpg");
     for (int n : {1, 3, 4, 5, 6, 7})
         label("Label" + std::to_string(n)).setCaption("");
-    inShop = 0;
-    selectedItem = 0;
-    clerkMouthFrame = 0;
-    customerMouthFrame = 0;
-    walkOffset = 0;
-    itemsBought = 0;
-    itemPrice = 0;
-    clearPurchase();
+    clearVisit();
     for (int j = 1; j <= kBasketSlots; ++j)
         clearPicture(image(slotName(j)));
     moveWalkers(kOutOfSight, 0);
@@ -313,6 +294,18 @@ void ShopRolePlay::moveWalkers(int customerLeft, int basketShift) {
     image("Image30").move(customerLeft, kCustomerTop);
     for (int j = 1; j <= kBasketSlots; ++j)
         image(slotName(j)).move(slotLeft(j) - basketShift, slotTop(j));
+}
+
+// Everything of a customer's visit but his money, which the next arrival draws anew.
+void ShopRolePlay::clearVisit() {
+    inShop = 0;
+    selectedItem = 0;
+    itemPrice = 0;
+    itemsBought = 0;
+    clerkMouthFrame = 0;
+    customerMouthFrame = 0;
+    walkOffset = 0;
+    clearPurchase();
 }
 
 void ShopRolePlay::clearPurchase() {

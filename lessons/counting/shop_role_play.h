@@ -7,7 +7,6 @@
 #include "lessons/counting/shop_script.h"
 #include "lessons/picture/mouth_flap.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,9 +19,15 @@ class ShopRolePlay : public Screen {
     void load() override;
 
   private:
+    using Guard = bool (ShopRolePlay::*)() const;
+    using Step = void (ShopRolePlay::*)();
     /// A shop button whose press and click act only while `live` says so; its click shows the plain face
     /// first.
-    void shopButton(const ShopButton& button, std::function<bool()> live, std::function<void()> act);
+    void shopButton(const ShopButton& button, Guard live, Step act);
+    bool foodOnCounter() const { return selectedItem >= 1; }
+    /// Buy and Don't buy wait for a purchase under way to be paid; the foods and Ask do not.
+    bool freeToChoose() const { return foodOnCounter() && !purchasing(); }
+    bool freeToLeave() const { return inShop == 1 && !purchasing(); }
 
     void startClick();
     void walkInStep();
@@ -44,6 +49,7 @@ class ShopRolePlay : public Screen {
     void clerkSays(const ShopLine& line);
     void showMoney();
     void moveWalkers(int customerLeft, int basketShift);
+    void clearVisit();
     void clearPurchase();
     bool purchasing() const { return purchaseItem != 0; }
 
