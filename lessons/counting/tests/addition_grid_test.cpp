@@ -184,6 +184,15 @@ TEST_F(AdditionGridTest, StartDuringAGridKeepsTheClocksCountdownButStartsAFreshG
 }
 
 TEST_F(AdditionGridTest, ResetCoversTheNumbersWhichStillJudgeTheWords) {
+    // Before any Start of the run every number is 0, so each covered sum is 0.
+    h.click("Image13");
+    h.click(word(1));
+    h.click(word(0));
+    h.click(word(0));
+    EXPECT_EQ(h.caption(cell(1)), "0");
+    EXPECT_EQ(h.caption(cell(2)), "0");
+    EXPECT_EQ(highlighted(), Strings{cell(3)});
+
     int64_t t = start({2, 3, 4, 5, 6}, {1, 0, 0, 0, 0});
     fill(1, 2);
     h.advanceTo(t + 3500);
