@@ -56,6 +56,7 @@ constexpr Kind kinds[] = {
     {"castAmong", paintCastAmong},
     {"hill", paintHill},
     {"runner", paintRunner},
+    {"cook", paintCook},
 };
 
 constexpr std::string_view pressedPrefix = "pressed|";

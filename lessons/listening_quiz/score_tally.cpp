@@ -1,9 +1,5 @@
 #include "lessons/listening_quiz/score_tally.h"
 
-#include "common/color.h"
-
-#include <string>
-
 namespace zarnavel {
 
 namespace {
@@ -18,17 +14,26 @@ ControlDesign tallyLabel(std::string name, Rect r, std::string text, double poin
 
 } // namespace
 
-std::vector<ControlDesign> ScoreTally::controls(const Layout& layout) {
+std::vector<ControlDesign> ScoreTally::controls(const Layout& layout, const TallyNames& names) {
     return {
-        tallyLabel("Label2", layout.rightHeading, "○", 39.75, kRed).bold(),
-        tallyLabel("Label4", layout.rightCount, "0", 39.75, kRed).centered(),
-        tallyLabel("Label3", layout.wrongHeading, "×", 54.75, kBlue).bold(),
-        tallyLabel("Label5", layout.wrongCount, "0", 39.75, kBlue).centered(),
+        tallyLabel(names.rightHeading, layout.rightHeading, "○", 39.75, kRed).bold(),
+        tallyLabel(names.rightCount, layout.rightCount, "0", 39.75, kRed).centered(),
+        tallyLabel(names.wrongHeading, layout.wrongHeading, "×", 54.75, kBlue).bold(),
+        tallyLabel(names.wrongCount, layout.wrongCount, "0", 39.75, kBlue).centered(),
     };
 }
 
 ControlDesign ResultBanner::control(Rect r) {
     return Label(std::string(kLabel), r.left, r.top, r.width, r.height).size(99.75).fore(kBlue).transparent();
+}
+
+ControlDesign ResultBanner::hiddenBanner(std::string name, Rect r, bool won, double points) {
+    return Label(std::move(name), r.left, r.top, r.width, r.height)
+        .text(std::string(won ? kWon : kLost))
+        .size(points)
+        .fore(won ? kWonColor : kLostColor)
+        .transparent()
+        .hidden();
 }
 
 } // namespace zarnavel

@@ -1,26 +1,39 @@
 // The quiz's tally of right and wrong answers and the banner that ends a game.
 #pragma once
 
+#include "common/color.h"
 #include "common/design.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace zarnavel {
+
+/// The four labels of a tally, by name: the listening quizzes' unless a screen names its own.
+struct TallyNames {
+    std::string rightHeading = "Label2", rightCount = "Label4", wrongHeading = "Label3",
+                wrongCount = "Label5";
+};
 
 /// A red "○" and a blue "×" heading, each beside a count label that starts at "0".
 struct ScoreTally {
     struct Layout {
         Rect rightHeading, rightCount, wrongHeading, wrongCount;
     };
-    /// Label2 "○", Label4 its count, Label3 "×", Label5 its count.
-    static std::vector<ControlDesign> controls(const Layout& layout);
+    static std::vector<ControlDesign> controls(const Layout& layout, const TallyNames& names = {});
 };
 
-/// "Good!" in red or "Bad!" in blue, large, over the feedback box; empty until a game ends.
+/// "Good!" in red or "Bad!" in blue, large, when a game ends.
 struct ResultBanner {
+    static constexpr std::string_view kWon = "Good!", kLost = "Bad!";
+    static constexpr Color kWonColor = kRed, kLostColor = kBlue;
+
+    /// The listening quizzes' Label6 over the feedback box, empty until a game ends.
     static constexpr std::string_view kLabel = "Label6";
     static ControlDesign control(Rect rect);
+    /// A banner of its own, hidden with its text and colour until its game ends.
+    static ControlDesign hiddenBanner(std::string name, Rect rect, bool won, double points);
 };
 
 } // namespace zarnavel

@@ -4,6 +4,7 @@
 #include "lessons/charts/tile_board.h"
 #include "lessons/counting/count_nouns.h"
 #include "lessons/counting/counting_assets.h"
+#include "lessons/counting/shop_script.h"
 #include "lessons/counting/tests/counting_fixture.h"
 #include "lessons/picture/character_cast.h"
 #include "lessons/picture/picture_assets.h"
@@ -16,9 +17,11 @@ namespace {
 
 using assets::Speaker;
 
-TEST_F(CountingTest, TheNumberMenuOpensBothScreensAndTheirBackButtonsReturnToIt) {
+TEST_F(CountingTest, TheNumberMenuOpensEveryCountingScreenAndTheirBackButtonsReturnToIt) {
     for (auto [button, screen, back] :
-         {std::tuple{"Image6", "いくつ", "Image73"}, std::tuple{"Image10", "これいくつ", "Image71"}}) {
+         {std::tuple{"Image6", "いくつ", "Image73"}, std::tuple{"Image10", "これいくつ", "Image71"},
+          std::tuple{"Image11", "これいくつトライ", "Image13"}, std::tuple{"Image7", "かいもの", "Image27"},
+          std::tuple{"Image3", "ますけいさん", "Image1"}}) {
         SCOPED_TRACE(screen);
         h.show("かず");
         h.clearLog();
@@ -129,8 +132,9 @@ TEST_F(CountingAssets, EachRecordingSaysItsPartInItsSpeakersVoice) {
         EXPECT_EQ(entry(s.path).speaker, s.speaker);
     }
     // Cut off by the next recording, these must be over in time.
-    EXPECT_EQ(entry("\\ikutsu\\7.wav").withinMs, 600);
-    EXPECT_EQ(entry("\\ikutsu\\25.wav").withinMs, 600);
+    EXPECT_EQ(entry("\\ikutsu\\7.wav").withinMs, 500);
+    EXPECT_EQ(entry("\\ikutsu\\25.wav").withinMs, 500);
+    EXPECT_EQ(entry("\\ikutsu\\23.wav").withinMs, 700);
 }
 
 TEST_F(CountingAssets, TheDesignedFacesAreThePicturesOfTheirFiles) {
@@ -147,6 +151,47 @@ TEST_F(CountingAssets, TheDesignedFacesAreThePicturesOfTheirFiles) {
     EXPECT_EQ(h.picture("Image68"), "design:" + entry("\\aisatsu\\3.jpg").artKey);
     EXPECT_EQ(h.picture("Image69"), "design:" + entry("\\aisatsu\\2.jpg").artKey);
     EXPECT_EQ(entry("\\aisatsu\\3o.jpg").artKey, art::character(3, art::Mood::Open));
+}
+
+TEST_F(CountingAssets, TheQuizShowsEachNounAsItsLessonDrawsItAndTheShopHasItsPicturesAndVoices) {
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(entry(countNoun(n).quizPicture).kind, assets::EntryKind::Picture);
+        EXPECT_EQ(entry(countNoun(n).quizPicture).artKey, entry(countNoun(n).itemPicture).artKey);
+    }
+    struct Said {
+        std::string path, text;
+        Speaker speaker;
+    };
+    for (const Said& s : {Said{"\\nedan\\1.wav", "It's 60 yen.", Speaker::Clerk},
+                          Said{"\\nedan\\2.wav", "It's 1000 yen.", Speaker::Clerk},
+                          Said{"\\nedan\\17.wav", "It's 450 yen.", Speaker::Clerk},
+                          Said{"\\nedan\\26.wav", "It's 50 yen.", Speaker::Clerk},
+                          Said{"\\nedan\\27.wav", "How much is this?", Speaker::Bob},
+                          Said{"\\nedan\\28.wav", "This one please.", Speaker::Bob},
+                          Said{"\\nedan\\29.wav", "May I help you?", Speaker::Clerk}}) {
+        SCOPED_TRACE(s.path);
+        EXPECT_EQ(entry(s.path).kind, assets::EntryKind::English);
+        EXPECT_EQ(entry(s.path).text, s.text);
+        EXPECT_EQ(entry(s.path).speaker, s.speaker);
+    }
+    for (int k = 1; k <= kShopFoods; ++k)
+        EXPECT_EQ(entry(priceReplyRecording(k)).speaker, Speaker::Clerk) << k;
+    EXPECT_EQ(castMember(2).speaker, Speaker::Bob) << "the customer is Bob";
+
+    enter("かいもの");
+    EXPECT_EQ(h.picture("Image28"), "design:" + entry(kClerkClosed).artKey);
+    EXPECT_NE(entry(kClerkOpen).artKey, entry(kClerkClosed).artKey);
+    EXPECT_EQ(h.picture("Image30"), "design:" + entry("\\aisatsu\\2.jpg").artKey);
+    for (const ShopButton& b : kShopButtons) {
+        SCOPED_TRACE(b.lettering);
+        EXPECT_EQ(h.picture(std::string(b.control)), "design:" + entry(b.face).artKey);
+        EXPECT_EQ(entry(pressedPicture(b.face)).artKey, art::pressed(entry(b.face).artKey));
+    }
+    for (int k = 1; k <= kShopFoods; ++k)
+        EXPECT_EQ(h.picture("Image" + std::to_string(k)),
+                  "design:" + entry(numberedFile("\\tabemono\\", k, ".jpg")).artKey)
+            << "food " << k << " as the food board draws it";
 }
 
 } // namespace
