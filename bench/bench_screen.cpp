@@ -3,6 +3,7 @@
 #include "art/jpeg.h"
 #include "art/keys.h"
 #include "art/render.h"
+#include "test_support/wav_file.h"
 
 #include <filesystem>
 
@@ -36,10 +37,10 @@ std::string designKey(int k) {
 } // namespace
 
 BenchScreen::BenchScreen() : Screen("bench") {
-    onStepTick("Timer1", idleTicks_, [this](int k) {
-        if (k == 1 || k == idleSeconds_ + 1) mark_();
-        if (k == idleSeconds_ + 1) endProgram();
+    onStepTick("Timer1", ticks_, [this](int k) {
+        if (step_) step_(k);
     });
+    onClick(kSpeaking, [this] { playSound(kClickSound); });
 }
 
 std::string BenchScreen::pictureFile(int k) {
@@ -83,19 +84,37 @@ void BenchScreen::change(int step) {
 }
 
 void BenchScreen::idle(int seconds, std::function<void()> mark) {
-    idleTicks_ = 0;
-    idleSeconds_ = seconds;
-    mark_ = std::move(mark);
+    ticks_ = 0;
+    step_ = [this, seconds, mark = std::move(mark)](int k) {
+        if (k == 1 || k == seconds + 1) mark();
+        if (k == seconds + 1) endProgram();
+    };
     timer("Timer1").setInterval(1000);
     timer("Timer1").setEnabled(true);
 }
 
-void writePictureFiles(const std::string& folder) {
+void BenchScreen::clicks(int count, int gap, std::function<void()> click) {
+    ticks_ = 0;
+    step_ = [this, count, click = std::move(click)](int k) {
+        if (k > count) endProgram();
+        click();
+    };
+    timer("Timer1").setInterval(gap);
+    timer("Timer1").setEnabled(true);
+}
+
+Rect BenchScreen::speakingPlace() const {
+    return image(kSpeaking).rect();
+}
+
+void writeBenchFiles(const std::string& folder) {
     std::filesystem::create_directories(std::filesystem::path(folder) / "bench");
     for (int k = 0; k < BenchScreen::kFilePictures; ++k) {
         std::string key = k % 2 ? art::star(k % 4 == 1) : art::numeral(k, art::Rgb{200, 60, 30});
         art::saveJpeg(art::render(key, 189, 189), folder + "/bench/" + std::to_string(k) + ".jpg");
     }
+    // A short word's worth of sound, made as the pack's voices are.
+    test_support::writeBytes(folder + "/bench/click.wav", test_support::toneWav(0.3));
 }
 
 } // namespace zarnavel::bench

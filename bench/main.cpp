@@ -6,11 +6,14 @@
 #include "common/asset_path.h"
 #include "host/sdl/desktop_host.h"
 
+#include <SDL.h>
+
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -70,33 +73,70 @@ void verdict(bool met) {
     std::printf("  %s\n", met ? "ok" : "OVER TARGET");
 }
 
+/// Milliseconds since process start of a steady-clock instant.
+class ProcessTime {
+  public:
+    ProcessTime()
+        : zero_(
+              std::chrono::steady_clock::now() -
+              std::chrono::duration_cast<std::chrono::steady_clock::duration>(Millis(sinceProcessStart()))) {}
+    double at(std::chrono::steady_clock::time_point t) const { return Millis(t - zero_).count(); }
+    double now() const { return at(std::chrono::steady_clock::now()); }
+
+  private:
+    std::chrono::steady_clock::time_point zero_;
+};
+
+/// A left click at a point, as the window would report it.
+void pushClick(int x, int y) {
+    SDL_Event event{};
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.state = SDL_PRESSED;
+    SDL_PushEvent(&event);
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
 } // namespace
 
 int main() {
+    const ProcessTime clock;
+    const double atMain = clock.now();
     auto host = sdl::DesktopHost::open({});
     if (!host) return 1;
 
     // Start-up as the program does it, without the display-mode library (a benchmark leaves the mode alone).
     std::string appFolder = (std::filesystem::path(programFolder()).parent_path() / "app").string();
     std::string firstScreen;
-    double firstFrame = 0;
+    double registered = 0, loaded = 0, firstFrame = 0;
     {
         Runtime runtime(host->clock(), host->audio(), host->pictures(), appFolder);
         registerAllScreens(runtime);
         firstScreen = runtime.find(kFirstScreen) ? kFirstScreen : "bench";
         if (firstScreen == "bench") runtime.add(std::make_unique<bench::BenchScreen>());
+        registered = clock.now();
         runtime.showScreen(firstScreen);
+        loaded = clock.now();
         host->draw(runtime);
-        firstFrame = sinceProcessStart();
+        firstFrame = clock.now();
     }
     std::printf("zarnavel benchmark (%s)\n", host->describe().c_str());
-    std::printf("process start to first frame: %.0f ms (screen %s; target under 300 ms)", firstFrame,
+    std::printf("process start to first frame: %.0f ms (screen %s; target under 80 ms)", firstFrame,
                 firstScreen.c_str());
-    verdict(firstFrame < 300);
+    verdict(firstFrame < 80);
+    std::printf("  stages, ms since process start: main %.0f", atMain);
+    for (const auto& stage : host->openStages())
+        std::printf(", %s %.0f", stage.what, clock.at(stage.done));
+    std::printf(", screens %.0f, loaded %.0f, drawn %.0f\n", registered, loaded, firstFrame);
 
     std::string folder =
         (std::filesystem::temp_directory_path() / ("zarnavel-bench-" + std::to_string(getpid()))).string();
-    bench::writePictureFiles(folder);
+    bench::writeBenchFiles(folder);
     Runtime runtime(host->clock(), host->audio(), host->pictures(), folder);
     auto& screen = static_cast<bench::BenchScreen&>(runtime.add(std::make_unique<bench::BenchScreen>()));
     double loading = timed([&] { runtime.showScreen("bench"); });
@@ -112,18 +152,52 @@ int main() {
     double mean = std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
     double p95 = percentile(frames, 0.95);
     std::printf("heavy frame (a caption and a place change each frame): mean %.2f ms, median %.2f ms, "
-                "95th percentile %.2f ms, max %.2f ms (target under 8 ms)",
+                "95th percentile %.2f ms, max %.2f ms (target under 4 ms)",
                 mean, percentile(frames, 0.5), p95, percentile(frames, 1.0));
-    verdict(p95 < 8);
+    verdict(p95 < 4);
+
+    // Each click's sound has ended before the next, so every click finds the sound asleep.
+    const Rect speaking = screen.speakingPlace();
+    std::atomic<int64_t> heardAt{0};
+    host->watchSound([&heardAt] {
+        int64_t zero = 0;
+        heardAt.compare_exchange_strong(zero, std::chrono::steady_clock::now().time_since_epoch().count());
+    });
+    std::vector<double> delays;
+    std::chrono::steady_clock::time_point clickedAt;
+    auto noteDelay = [&] {
+        if (int64_t heard = heardAt.exchange(0); heard != 0 && clickedAt.time_since_epoch().count() != 0)
+            delays.push_back(
+                Millis(std::chrono::steady_clock::duration(heard) - clickedAt.time_since_epoch()).count());
+    };
+    screen.clicks(20, 600, [&] {
+        noteDelay();
+        heardAt = 0;
+        clickedAt = std::chrono::steady_clock::now();
+        pushClick(speaking.left + speaking.width / 2, speaking.top + speaking.height / 2);
+    });
+    host->run(runtime);
+    host->watchSound(nullptr);
+    if (delays.empty()) {
+        std::printf("click to sound: nothing was heard (%s)\n", host->describe().c_str());
+    } else {
+        std::printf(
+            "click to sound (the first sound-carrying fill after a click, %zu clicks): median %.1f ms, "
+            "max %.1f ms\n",
+            delays.size(), percentile(delays, 0.5), percentile(delays, 1.0));
+    }
 
     // Measured between two ticks of the screen's timer, inside the main loop, after it has settled.
     std::vector<std::pair<double, std::chrono::steady_clock::time_point>> marks;
-    screen.idle(5, [&] { marks.emplace_back(cpuMillis(), std::chrono::steady_clock::now()); });
-    host->run(runtime);
+    Runtime still(host->clock(), host->audio(), host->pictures(), folder);
+    auto& quiet = static_cast<bench::BenchScreen&>(still.add(std::make_unique<bench::BenchScreen>()));
+    still.showScreen("bench");
+    quiet.idle(5, [&] { marks.emplace_back(cpuMillis(), std::chrono::steady_clock::now()); });
+    host->run(still);
     double wall = Millis(marks.at(1).second - marks.at(0).second).count();
     double idle = (marks.at(1).first - marks.at(0).first) / wall * 100.0;
-    std::printf("idle screen over %.1f s: %.3f %% of a core (target under 1 %%)", wall / 1000.0, idle);
-    verdict(idle < 1.0);
+    std::printf("idle screen over %.1f s: %.3f %% of a core (target at most 0.1 %%)", wall / 1000.0, idle);
+    verdict(idle <= 0.1);
 
     double peak = peakMegabytes();
     std::printf("peak resident memory: %.1f MB (target under 120 MB)", peak);

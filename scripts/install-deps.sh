@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev
   libpango1.0-dev libcairo2-dev libfontconfig-dev libjpeg62-turbo-dev
   fonts-ipafont-gothic fonts-noto-color-emoji
   libx11-dev libxrandr-dev

@@ -2,11 +2,14 @@
 // file, so they are kept across showings; only the least recently drawn go when the cache grows large.
 #pragma once
 
+#include "art/bitmap.h"
+#include "host/sdl/render_pool.h"
 #include "host/sdl/sdl_handles.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -15,8 +18,15 @@ namespace zarnavel::sdl {
 
 class DesignTextures {
   public:
-    explicit DesignTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    /// With a pool, `prepare` draws new pictures several at once.
+    DesignTextures(SDL_Renderer* renderer, RenderPool* pool) : renderer_(renderer), pool_(pool) {}
 
+    struct Want {
+        std::string_view key;
+        int width, height;
+    };
+    /// Draws those of the pictures not kept yet, side by side on the pool, before a frame needs them.
+    void prepare(std::span<const Want> wants);
     /// The picture of `key` at width by height; drawn on first use. Null when it cannot be made.
     SDL_Texture* get(std::string_view key, int width, int height);
     /// Ends a frame: over budget, pictures not drawn in this frame are dropped.
@@ -33,7 +43,10 @@ class DesignTextures {
         uint64_t lastFrame = 0;
     };
 
+    Entry& keep(std::string_view key, int width, int height, const art::Bitmap& bitmap);
+
     SDL_Renderer* renderer_;
+    RenderPool* pool_;
     std::map<std::tuple<std::string, int, int>, Entry, std::less<>> entries_;
     size_t bytes_ = 0;
     uint64_t frame_ = 0;

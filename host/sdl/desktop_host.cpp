@@ -1,12 +1,13 @@
 #include "host/sdl/desktop_host.h"
 
+#include "art/keys.h"
+#include "art/render.h"
 #include "host/sdl/host_parts.h"
-
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 namespace zarnavel::sdl {
 
@@ -25,6 +26,28 @@ bool onADisplay() {
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
+/// Without a session bus, SDL's start has libdbus fork dbus-launch to make one: tens of milliseconds before
+/// the first frame, for a bus on which there would be no screen saver and no input method to talk to.
+void withoutAMadeUpBus() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        const std::string bus = std::string(runtime) + "/bus";
+        if (::access(bus.c_str(), F_OK) == 0) return;
+    }
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
+
+/// SDL opens an X input method although nothing is typed here, and Xlib then parses the locale's whole
+/// table of compose keys (thousands of lines) before the first frame. The course reads no keys.
+void withoutComposeKeys() {
+    ::setenv("XCOMPOSEFILE", "/dev/null", 1);
+}
+
+/// Loads the Japanese face into this thread's text engine, as the first lettered picture would.
+void warmFonts() {
+    art::render(art::face("あ", art::Rgb{0, 0, 0}), 16, 16);
+}
+
 } // namespace
 
 std::unique_ptr<DesktopHost> DesktopHost::open(const HostOptions& options) {
@@ -36,6 +59,12 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const HostOptions& options) {
     // environment variables SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION still choose otherwise.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    withoutAMadeUpBus();
+    withoutComposeKeys();
+    std::vector<Stage> stages;
+    // Started first: the fonts load on the pool while SDL waits for the display.
+    auto pool = std::make_unique<RenderPool>(RenderPool::fittingThreads(), [] { warmFonts(); });
+    auto done = [&stages](const char* what) { stages.push_back({what, std::chrono::steady_clock::now()}); };
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !onADisplay()) {
         if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetError("no X or Wayland display (is DISPLAY set?)");
         failed("cannot open the course's window");
@@ -44,6 +73,7 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const HostOptions& options) {
     // SDL starts taking text by default; nothing is typed here, and a key would open the input method's box
     // over the course.
     SDL_StopTextInput();
+    done("video");
     Uint32 flags = SDL_WINDOW_HIDDEN;
     int place = 0;
     if (options.windowed) {
@@ -56,6 +86,7 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const HostOptions& options) {
         failed("cannot open the window");
         return nullptr;
     }
+    done("window");
     RendererHandle renderer(SDL_CreateRenderer(window.get(), -1, 0));
     if (!renderer) {
         window.reset();
@@ -64,16 +95,17 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const HostOptions& options) {
     }
     // Places stay window pixels even if a window manager gives the window another size.
     SDL_RenderSetLogicalSize(renderer.get(), kWidth, kHeight);
-    IMG_Init(IMG_INIT_JPG);
-    auto parts = std::make_unique<Parts>(std::move(window), std::move(renderer), options.windowed);
+    done("renderer");
+    auto parts = std::make_unique<Parts>(std::move(pool), std::move(window), std::move(renderer),
+                                         options.windowed, SDL_RegisterEvents(Parts::kEvents));
+    done("sound and pointer");
+    parts->stages = std::move(stages);
     return std::unique_ptr<DesktopHost>(new DesktopHost(std::move(parts)));
 }
 
 DesktopHost::DesktopHost(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 
-DesktopHost::~DesktopHost() {
-    IMG_Quit();
-}
+DesktopHost::~DesktopHost() = default;
 
 Clock& DesktopHost::clock() {
     return parts_->clock;
@@ -89,6 +121,17 @@ PictureLoader& DesktopHost::pictures() {
 
 void DesktopHost::stopSound() {
     parts_->audio.stopAll();
+}
+
+const std::vector<DesktopHost::Stage>& DesktopHost::openStages() const {
+    return parts_->stages;
+}
+
+void DesktopHost::watchSound(std::function<void()> heard) {
+    if (!heard) return parts_->audio.watchFills(nullptr);
+    parts_->audio.watchFills([heard = std::move(heard)](bool carried) {
+        if (carried) heard();
+    });
 }
 
 std::string DesktopHost::describe() const {

@@ -5,8 +5,11 @@
 #include "common/host.h"
 #include "common/runtime.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zarnavel::sdl {
 
@@ -30,6 +33,15 @@ class DesktopHost {
     void stopSound();
     /// Which video and render drivers SDL chose, for benchmarks and bug reports.
     std::string describe() const;
+    /// When each step of opening was done, for benchmarks.
+    struct Stage {
+        const char* what;
+        std::chrono::steady_clock::time_point done;
+    };
+    const std::vector<Stage>& openStages() const;
+    /// Calls `heard`, on the sound's own thread, after each fill of the device that carried a sound; null
+    /// stops it. For benchmarks.
+    void watchSound(std::function<void()> heard);
 
     /// Draws the front screen and shows it; the window appears with its first frame.
     void draw(const Runtime& runtime);

@@ -6,6 +6,7 @@
 #include "host/sdl/mixer_audio.h"
 #include "host/sdl/painter.h"
 #include "host/sdl/picture_files.h"
+#include "host/sdl/render_pool.h"
 #include "host/sdl/sdl_handles.h"
 #include "host/sdl/steady_clock.h"
 
@@ -20,11 +21,18 @@ struct SdlQuitter {
 };
 
 struct DesktopHost::Parts {
-    Parts(WindowHandle w, RendererHandle r, bool windowedMode)
-        : window(std::move(w)), renderer(std::move(r)), pictures(renderer.get()),
-          painter(renderer.get(), kWidth, kHeight), windowed(windowedMode) {}
+    Parts(std::unique_ptr<RenderPool> p, WindowHandle w, RendererHandle r, bool windowedMode,
+          Uint32 firstEvent)
+        : pool(std::move(p)), window(std::move(w)), renderer(std::move(r)), audio(firstEvent + kQuietEvent),
+          painter(renderer.get(), kWidth, kHeight, pool.get()), windowed(windowedMode),
+          firstEvent(firstEvent) {}
+
+    // The host's own events, numbered from `firstEvent`.
+    static constexpr Uint32 kQuietEvent = 0; // the last sound ended
+    static constexpr int kEvents = 1;
 
     SdlQuitter quitter;
+    std::unique_ptr<RenderPool> pool;
     WindowHandle window;
     RendererHandle renderer;
     SteadyClock clock;
@@ -33,6 +41,8 @@ struct DesktopHost::Parts {
     Painter painter;
     HandPointer pointer;
     bool windowed;
+    Uint32 firstEvent;
+    std::vector<Stage> stages;
     bool shown = false;
     uint64_t drawnRevision = 0;
 };

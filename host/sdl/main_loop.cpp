@@ -38,6 +38,8 @@ void DesktopHost::run(Runtime& runtime) {
             stale = false;
         }
         if (pointer) parts.pointer.show(runtime.handCursorAt(pointer->x, pointer->y));
+        // Once the last sound has ended the device sleeps; the event that says so only wakes this loop.
+        parts.audio.settle();
 
         SDL_Event event;
         bool got = nextEvent(runtime, parts.clock, event);

@@ -3,21 +3,24 @@
 #include "host/sdl/picture_files.h"
 
 #include <ranges>
+#include <vector>
 
 namespace zarnavel::sdl {
 
-Painter::Painter(SDL_Renderer* renderer, int width, int height)
-    : renderer_(renderer), design_(renderer), labels_(renderer), dots_(renderer, width, height) {}
+Painter::Painter(SDL_Renderer* renderer, int width, int height, RenderPool* pool)
+    : renderer_(renderer), design_(renderer, pool), labels_(renderer), dots_(renderer, width, height) {}
 
 void Painter::texturesLost() {
     design_.clear();
     labels_.clear();
+    ++generation_;
     dots_.lost();
 }
 
 void Painter::paint(const Runtime& runtime) {
     const Screen* front = runtime.front();
     if (front && front->window()) {
+        prepare(*front->window());
         drawWindow(*front->window());
     } else {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
@@ -26,6 +29,19 @@ void Painter::paint(const Runtime& runtime) {
     SDL_RenderPresent(renderer_);
     design_.endFrame();
     labels_.endFrame();
+}
+
+void Painter::prepare(const Window& window) {
+    std::vector<DesignTextures::Want> wants;
+    if (!window.backgroundPicture().empty() && window.backgroundWidth() > 0 && window.backgroundHeight() > 0)
+        wants.push_back({window.backgroundPicture(), window.backgroundWidth(), window.backgroundHeight()});
+    for (const auto& control : window.controls()) {
+        const Rect& r = control->rect();
+        if (control->visible() && control->kind() == Kind::Image &&
+            control->picture().source == Picture::Source::Design && r.width > 0 && r.height > 0)
+            wants.push_back({control->picture().name, r.width, r.height});
+    }
+    design_.prepare(wants);
 }
 
 void Painter::drawWindow(const Window& window) {
@@ -81,7 +97,8 @@ void Painter::drawPicture(const Control& image, const SDL_Rect& place) {
     if (picture.source == Picture::Source::Design) {
         texture = design_.get(picture.name, place.w, place.h);
     } else if (picture.source == Picture::Source::File) {
-        if (auto* file = dynamic_cast<const FilePicture*>(picture.pixels.get())) texture = file->texture();
+        if (auto* file = dynamic_cast<const FilePicture*>(picture.pixels.get()))
+            texture = file->texture(renderer_, generation_, place.w, place.h);
     }
     if (texture) SDL_RenderCopy(renderer_, texture, nullptr, &place);
 }

@@ -10,7 +10,8 @@ namespace zarnavel::sdl {
 
 class Painter {
   public:
-    Painter(SDL_Renderer* renderer, int width, int height);
+    /// With a pool, the new design pictures of a frame are drawn several at once.
+    Painter(SDL_Renderer* renderer, int width, int height, RenderPool* pool = nullptr);
 
     /// Draws the whole front window into the back buffer and shows it. It runs only between handlers, so a
     /// screen is never seen half-built.
@@ -21,6 +22,7 @@ class Painter {
     void texturesLost();
 
   private:
+    void prepare(const Window& window);
     void drawWindow(const Window& window);
     void drawBackground(const Window& window);
     void drawControl(const Control& control);
@@ -32,6 +34,7 @@ class Painter {
     DesignTextures design_;
     LabelTextures labels_;
     DotLayer dots_;
+    uint64_t generation_ = 0;
 };
 
 } // namespace zarnavel::sdl

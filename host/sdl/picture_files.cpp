@@ -1,31 +1,43 @@
 #include "host/sdl/picture_files.h"
 
-#include <SDL_image.h>
-
-#include <cstdio>
+#include "host/sdl/file_bytes.h"
+#include "host/sdl/jpeg_picture.h"
 
 namespace zarnavel::sdl {
 
-std::shared_ptr<const LoadedPicture> PictureFiles::load(const std::string& path) {
-    SurfaceHandle surface(IMG_Load(path.c_str()));
-    if (!surface) {
-        report(path, IMG_GetError());
-        return nullptr;
+SDL_Texture* FilePicture::texture(SDL_Renderer* renderer, uint64_t generation, int width, int height) const {
+    if (texture_ && textureWidth_ == width && textureHeight_ == height && generation_ == generation)
+        return texture_.get();
+    texture_.reset();
+    SDL_Surface* source = pixels_.get();
+    SurfaceHandle scaled;
+    // Scaled once here, so that every frame only copies it.
+    if (width != pixels_->w || height != pixels_->h) {
+        scaled.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!scaled) return nullptr;
+        if (SDL_SoftStretchLinear(source, nullptr, scaled.get(), nullptr) != 0 &&
+            SDL_SoftStretch(source, nullptr, scaled.get(), nullptr) != 0)
+            return nullptr;
+        source = scaled.get();
     }
-    TextureHandle texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!texture) {
-        report(path, SDL_GetError());
-        return nullptr;
-    }
-    // JPEGs are opaque; linear filtering keeps scaled pictures smooth.
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return std::make_shared<FilePicture>(std::move(texture));
+    texture_.reset(SDL_CreateTextureFromSurface(renderer, source));
+    if (!texture_) return nullptr;
+    SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
+    textureWidth_ = width;
+    textureHeight_ = height;
+    generation_ = generation;
+    return texture_.get();
 }
 
-void PictureFiles::report(const std::string& path, const char* why) {
-    if (reported_.insert(path).second)
-        std::fprintf(stderr, "zarnavel: cannot show %s: %s\n", path.c_str(), why);
+std::shared_ptr<const LoadedPicture> PictureFiles::load(const std::string& path) {
+    std::string why;
+    SurfaceHandle pixels;
+    if (auto bytes = readFileBytes(path, kMaxFileBytes, why)) pixels = decodeJpeg(*bytes, why);
+    if (!pixels) {
+        complaints_.say(path, why);
+        return nullptr;
+    }
+    return std::make_shared<FilePicture>(std::move(pixels));
 }
 
 } // namespace zarnavel::sdl

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <memory>
 
@@ -19,6 +18,5 @@ using RendererHandle = std::unique_ptr<SDL_Renderer, Deleter<SDL_DestroyRenderer
 using TextureHandle = std::unique_ptr<SDL_Texture, Deleter<SDL_DestroyTexture>>;
 using SurfaceHandle = std::unique_ptr<SDL_Surface, Deleter<SDL_FreeSurface>>;
 using CursorHandle = std::unique_ptr<SDL_Cursor, Deleter<SDL_FreeCursor>>;
-using ChunkHandle = std::unique_ptr<Mix_Chunk, Deleter<Mix_FreeChunk>>;
 
 } // namespace zarnavel::sdl

@@ -45,8 +45,8 @@ class PainterTest : public ::testing::Test {
   protected:
     PainterTest()
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer_(SDL_CreateSoftwareRenderer(surface_.get())), pictures_(renderer_.get()),
-          painter_(renderer_.get(), 1024, 768), runtime_(clock_, audio_, pictures_, folder_.string()) {
+          renderer_(SDL_CreateSoftwareRenderer(surface_.get())), painter_(renderer_.get(), 1024, 768),
+          runtime_(clock_, audio_, pictures_, folder_.string()) {
         fs::create_directories(folder_ / "hako");
     }
     ~PainterTest() override { fs::remove_all(folder_); }
