@@ -6,7 +6,8 @@
 
 namespace zarnavel {
 
-/// Runs the course; returns only when it cannot start (the course itself ends the process with status 0).
+/// Runs the course; returns only when it cannot start. Its quit button and the window's close request end
+/// the process with status 0, a stop signal as that signal would; each gives the display mode back first.
 int runCourse(const Options& options);
 
 } // namespace zarnavel

@@ -6,6 +6,10 @@
 #include <regex>
 #include <sstream>
 
+// Last: Xlib defines macros (None, Bool, Status) that other headers may use as names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace zarnavel::test_support {
 
 namespace {
@@ -57,6 +61,48 @@ bool XrandrView::inUse(std::string_view name, std::string_view rate) const {
 bool useMode(const std::string& display, const std::string& output, const std::string& mode) {
     return runToEnd({.argv = {"xrandr", "--display", display, "--output", output, "--mode", mode}}, kToolTime)
                .status == 0;
+}
+
+namespace {
+
+/// The first window below `under` whose name is `title`.
+Window findWindow(Display* x, Window under, const std::string& title) {
+    char* name = nullptr;
+    if (XFetchName(x, under, &name) && name) {
+        const bool same = title == name;
+        XFree(name);
+        if (same) return under;
+    }
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(x, under, &root, &parent, &children, &count)) {
+        for (unsigned k = 0; k < count && !found; ++k)
+            found = findWindow(x, children[k], title);
+        if (children) XFree(children);
+    }
+    return found;
+}
+
+} // namespace
+
+bool askToClose(const std::string& display, const std::string& title) {
+    Display* x = XOpenDisplay(display.c_str());
+    if (!x) return false;
+    const Window window = findWindow(x, DefaultRootWindow(x), title);
+    if (window) {
+        XEvent message{};
+        message.xclient.type = ClientMessage;
+        message.xclient.window = window;
+        message.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+        message.xclient.format = 32;
+        message.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+        message.xclient.data.l[1] = CurrentTime;
+        XSendEvent(x, window, False, NoEventMask, &message);
+        XSync(x, False);
+    }
+    XCloseDisplay(x);
+    return window != 0;
 }
 
 XrandrView askXrandr(const std::string& display) {

@@ -19,6 +19,10 @@ struct Point {
 /// there, through xdotool.
 bool drag(const std::string& display, const std::vector<Point>& points);
 
+/// Asks the top-level window of that title to close, as a window manager's close button does (the
+/// WM_DELETE_WINDOW message); false when there is no such window.
+bool askToClose(const std::string& display, const std::string& title);
+
 /// Width, height, bits per pixel and refresh rate in whole hertz.
 using ModeValues = std::array<int32_t, 4>;
 

@@ -51,18 +51,20 @@ bool CourseOnX::startServer(std::unique_ptr<XServer> (*start)(std::string&), std
     return server != nullptr;
 }
 
-bool CourseOnX::startProgram() {
+bool CourseOnX::startProgram(const std::vector<std::pair<std::string, std::optional<std::string>>>& env) {
     // Its sound goes to a file; its sanitizers stay quiet about the libraries' leaks.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    program = Child::start({.argv = {kProgram},
-                            .env = {{"DISPLAY", display()},
-                                    {"WAYLAND_DISPLAY", std::nullopt},
-                                    {"SDL_VIDEODRIVER", "x11"},
-                                    {"SDL_AUDIODRIVER", "disk"},
-                                    {"SDL_DISKAUDIOFILE", folder + "/sound.raw"},
-                                    {"ASAN_OPTIONS", asan ? asan : "detect_leaks=0"}},
-                            .outFile = folder + "/out",
-                            .errFile = folder + "/err"});
+    Launch launch{.argv = {kProgram},
+                  .env = {{"DISPLAY", display()},
+                          {"WAYLAND_DISPLAY", std::nullopt},
+                          {"SDL_VIDEODRIVER", "x11"},
+                          {"SDL_AUDIODRIVER", "disk"},
+                          {"SDL_DISKAUDIOFILE", folder + "/sound.raw"},
+                          {"ASAN_OPTIONS", asan ? asan : "detect_leaks=0"}},
+                  .outFile = folder + "/out",
+                  .errFile = folder + "/err"};
+    launch.env.insert(launch.env.end(), env.begin(), env.end());
+    program = Child::start(launch);
     return program != nullptr;
 }
 

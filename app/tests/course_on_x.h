@@ -13,10 +13,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zarnavel::e2e {
 
 using test_support::Child;
+using test_support::Launch;
 using test_support::milliseconds;
 using test_support::Outcome;
 using test_support::readFile;
@@ -43,8 +46,9 @@ class CourseOnX : public ::testing::Test {
     void TearDown() override;
     /// Makes the folder, then gives the server from `start`; false with the reason when there is none.
     bool startServer(std::unique_ptr<XServer> (*start)(std::string&), std::string& whyNot);
-    /// Starts the program on the server's display; false when it cannot be started.
-    bool startProgram();
+    /// Starts the program on the server's display, with `env` over the test's own settings; false when it
+    /// cannot be started.
+    bool startProgram(const std::vector<std::pair<std::string, std::optional<std::string>>>& env = {});
     /// What the program wrote to standard error.
     std::string said() const;
     /// Screenshots until `seen` holds of one; nothing when `timeout` passes first or the program ends.
@@ -56,6 +60,8 @@ class CourseOnX : public ::testing::Test {
     bool clickQuit();
     /// The program ends with status 0, about 4 s after its quit button: the goodbye runs first.
     void expectTheEndAfterQuit();
+    /// The window manager's close button, as far as the program can tell.
+    bool askToCloseTheWindow() { return test_support::askToClose(display(), "Zarnavel"); }
     const std::string& display() const { return server->name(); }
 
     std::unique_ptr<XServer> server;

@@ -64,5 +64,24 @@ TEST_F(OnXTest, OpensOnTheStartUpScreenAndTheQuitButtonEndsTheProgram) {
     }
 }
 
+TEST_F(OnXTest, WithoutAUsableSoundDeviceItRunsSilentAndSaysSoOnce) {
+    // The disk driver cannot write its sound into a folder.
+    ASSERT_TRUE(startProgram({{"SDL_DISKAUDIOFILE", folder}}));
+    ASSERT_TRUE(waitFor(showsTopBar, milliseconds(30'000)))
+        << "the start-up screen never showed; the program said:\n"
+        << said();
+    ASSERT_TRUE(clickQuit());
+    expectTheEndAfterQuit();
+    const std::string err = said();
+    size_t lines = 0;
+    for (size_t at = err.find("zarnavel: no sound"); at != std::string::npos;
+         at = err.find("zarnavel: no sound", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << err;
+    EXPECT_EQ(err.find("cannot play"), std::string::npos)
+        << "silence is no reason to complain of every file:\n"
+        << err;
+}
+
 } // namespace
 } // namespace zarnavel::e2e

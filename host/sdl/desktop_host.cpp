@@ -51,7 +51,8 @@ void warmFonts() {
 } // namespace
 
 std::unique_ptr<DesktopHost> DesktopHost::open(const HostOptions& options) {
-    // Ctrl+C and kill end the process as for any program; only the window's own close request is SDL's.
+    // The stop signals are the host's own (StopSignals); SDL turns only the window's close request into
+    // SDL_QUIT.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Frames are few (only after a change) and simple, so drawing them in memory and handing them to the
@@ -62,7 +63,14 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const HostOptions& options) {
     withoutAMadeUpBus();
     withoutComposeKeys();
     std::vector<Stage> stages;
-    // Started first: the fonts load on the pool while SDL waits for the display.
+    const Uint32 firstEvent = SDL_RegisterEvents(Parts::kEvents);
+    // Before any thread is made, so that every thread keeps the stop signals blocked.
+    auto stops = std::make_unique<StopSignals>([firstEvent] {
+        SDL_Event event{};
+        event.type = firstEvent + Parts::kStopEvent;
+        SDL_PushEvent(&event);
+    });
+    // Started next: the fonts load on the pool while SDL waits for the display.
     auto pool = std::make_unique<RenderPool>(RenderPool::fittingThreads(), [] { warmFonts(); });
     auto done = [&stages](const char* what) { stages.push_back({what, std::chrono::steady_clock::now()}); };
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !onADisplay()) {
@@ -96,8 +104,8 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const HostOptions& options) {
     // Places stay window pixels even if a window manager gives the window another size.
     SDL_RenderSetLogicalSize(renderer.get(), kWidth, kHeight);
     done("renderer");
-    auto parts = std::make_unique<Parts>(std::move(pool), std::move(window), std::move(renderer),
-                                         options.windowed, SDL_RegisterEvents(Parts::kEvents));
+    auto parts = std::make_unique<Parts>(std::move(stops), std::move(pool), std::move(window),
+                                         std::move(renderer), firstEvent);
     done("sound and pointer");
     parts->stages = std::move(stages);
     return std::unique_ptr<DesktopHost>(new DesktopHost(std::move(parts)));

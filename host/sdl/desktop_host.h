@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ namespace zarnavel::sdl {
 struct HostOptions {
     /// An ordinary movable window for development, instead of the borderless one on top of everything.
     bool windowed = false;
+};
+
+/// A way out from outside the course: the window's close request, or a signal asking the program to stop.
+struct StopRequest {
+    int signal = 0; ///< SIGTERM, SIGINT or SIGHUP; 0 for the close request
 };
 
 class DesktopHost {
@@ -46,8 +52,10 @@ class DesktopHost {
     /// Draws the front screen and shows it; the window appears with its first frame.
     void draw(const Runtime& runtime);
     /// Runs the course until it ends: sleeps until the next input or timer, runs due timers, routes the
-    /// mouse, and draws again only after something changed.
-    void run(Runtime& runtime);
+    /// mouse, and draws again only after something changed. Returns early, with the request, when the
+    /// window is asked to close or a stop signal comes (SIGTERM, SIGINT, SIGHUP, which are held off from
+    /// the moment the host opens): what the program does then is the caller's.
+    std::optional<StopRequest> run(Runtime& runtime);
 
     static constexpr int kWidth = 1024;
     static constexpr int kHeight = 768;

@@ -9,6 +9,7 @@
 #include "host/sdl/render_pool.h"
 #include "host/sdl/sdl_handles.h"
 #include "host/sdl/steady_clock.h"
+#include "host/sdl/stop_signals.h"
 
 namespace zarnavel::sdl {
 
@@ -21,17 +22,18 @@ struct SdlQuitter {
 };
 
 struct DesktopHost::Parts {
-    Parts(std::unique_ptr<RenderPool> p, WindowHandle w, RendererHandle r, bool windowedMode,
+    Parts(std::unique_ptr<StopSignals> s, std::unique_ptr<RenderPool> p, WindowHandle w, RendererHandle r,
           Uint32 firstEvent)
-        : pool(std::move(p)), window(std::move(w)), renderer(std::move(r)), audio(firstEvent + kQuietEvent),
-          painter(renderer.get(), kWidth, kHeight, pool.get()), windowed(windowedMode),
-          firstEvent(firstEvent) {}
+        : stops(std::move(s)), pool(std::move(p)), window(std::move(w)), renderer(std::move(r)),
+          audio(firstEvent + kQuietEvent), painter(renderer.get(), kWidth, kHeight, pool.get()) {}
 
-    // The host's own events, numbered from `firstEvent`.
+    // The host's own events, numbered from the first it registered. Each only wakes the main loop.
     static constexpr Uint32 kQuietEvent = 0; // the last sound ended
-    static constexpr int kEvents = 1;
+    static constexpr Uint32 kStopEvent = 1;  // a stop signal came
+    static constexpr int kEvents = 2;
 
     SdlQuitter quitter;
+    std::unique_ptr<StopSignals> stops;
     std::unique_ptr<RenderPool> pool;
     WindowHandle window;
     RendererHandle renderer;
@@ -40,8 +42,6 @@ struct DesktopHost::Parts {
     PictureFiles pictures;
     Painter painter;
     HandPointer pointer;
-    bool windowed;
-    Uint32 firstEvent;
     std::vector<Stage> stages;
     bool shown = false;
     uint64_t drawnRevision = 0;

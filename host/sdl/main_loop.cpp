@@ -28,11 +28,13 @@ bool revealed(Uint8 windowEvent) {
 
 } // namespace
 
-void DesktopHost::run(Runtime& runtime) {
+std::optional<StopRequest> DesktopHost::run(Runtime& runtime) {
     Parts& parts = *parts_;
     std::optional<SDL_Point> pointer;
     bool stale = !parts.shown;
     while (!runtime.ended()) {
+        // Between handlers, so that the caller may end the program at once.
+        if (int signal = parts.stops->arrived()) return StopRequest{signal};
         if (stale || runtime.revision() != parts.drawnRevision) {
             draw(runtime);
             stale = false;
@@ -55,14 +57,15 @@ void DesktopHost::run(Runtime& runtime) {
             } else if (event.type == SDL_RENDER_DEVICE_RESET) {
                 parts.painter.texturesLost();
                 stale = true;
-            } else if (event.type == SDL_QUIT && parts.windowed) {
-                // Only the development window may be closed; the course itself ends through its quit button.
-                runtime.endProgram();
+            } else if (event.type == SDL_QUIT) {
+                // The window's close request (SDL's own signal handlers are off).
+                return StopRequest{};
             }
             got = SDL_PollEvent(&event) == 1;
         }
         runtime.runDueTimers();
     }
+    return std::nullopt;
 }
 
 } // namespace zarnavel::sdl

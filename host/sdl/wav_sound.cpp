@@ -74,10 +74,16 @@ std::optional<Layout> readLayout(std::span<const uint8_t> fmt, std::string& why)
     return layout;
 }
 
+/// The size of the sound once converted: as many frames as it lasts at the device's rate.
 uint64_t convertedBytes(uint64_t frames, const Layout& from, const DeviceFormat& to) {
-    const uint64_t outFrames = frames * static_cast<uint64_t>(to.rate) / static_cast<uint64_t>(from.rate) + 1;
+    const auto rate = static_cast<uint64_t>(from.rate);
+    const uint64_t outFrames = (frames * static_cast<uint64_t>(to.rate) + rate - 1) / rate;
     return outFrames * static_cast<uint64_t>(to.channels) * SDL_AUDIO_BITSIZE(to.format) / 8;
 }
+
+/// SDL's resampler keeps back the last 512 frames or so even when flushed: silence put after the sound
+/// pushes all of it out, and the result is cut to the sound's own length.
+constexpr size_t kTailFrames = 1024;
 
 struct StreamFree {
     void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
@@ -85,7 +91,7 @@ struct StreamFree {
 
 /// Converts through SDL's resampler a block at a time, so that no more than the result is ever held.
 std::optional<std::vector<uint8_t>> convert(std::span<const uint8_t> samples, const Layout& from,
-                                            const DeviceFormat& to, size_t expected, std::string& why) {
+                                            const DeviceFormat& to, size_t length, std::string& why) {
     std::unique_ptr<SDL_AudioStream, StreamFree> stream(
         SDL_NewAudioStream(from.format, static_cast<Uint8>(from.channels), from.rate, to.format,
                            static_cast<Uint8>(to.channels), to.rate));
@@ -93,12 +99,13 @@ std::optional<std::vector<uint8_t>> convert(std::span<const uint8_t> samples, co
         why = std::string("it cannot be converted: ") + SDL_GetError();
         return std::nullopt;
     }
+    const size_t limit = length + static_cast<size_t>(convertedBytes(2 * kTailFrames, from, to));
     std::vector<uint8_t> out;
-    out.reserve(expected);
+    out.reserve(length);
     auto drain = [&] {
         while (int ready = SDL_AudioStreamAvailable(stream.get())) {
             size_t at = out.size();
-            if (at + static_cast<size_t>(ready) > kMaxSoundBytes) return false;
+            if (at + static_cast<size_t>(ready) > limit) return false;
             out.resize(at + static_cast<size_t>(ready));
             int got = SDL_AudioStreamGet(stream.get(), out.data() + at, ready);
             out.resize(at + static_cast<size_t>(std::max(got, 0)));
@@ -115,10 +122,13 @@ std::optional<std::vector<uint8_t>> convert(std::span<const uint8_t> samples, co
             return std::nullopt;
         }
     }
-    if (SDL_AudioStreamFlush(stream.get()) != 0 || !drain()) {
+    const std::vector<uint8_t> tail(kTailFrames * from.frameBytes, from.format == AUDIO_U8 ? 0x80 : 0);
+    if (SDL_AudioStreamPut(stream.get(), tail.data(), static_cast<int>(tail.size())) != 0 ||
+        SDL_AudioStreamFlush(stream.get()) != 0 || !drain()) {
         why = "it cannot be converted";
         return std::nullopt;
     }
+    out.resize(std::min(out.size(), length));
     return out;
 }
 
