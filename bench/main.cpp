@@ -177,6 +177,7 @@ int main() {
         pushClick(speaking.left + speaking.width / 2, speaking.top + speaking.height / 2);
     });
     host->run(runtime);
+    noteDelay();
     host->watchSound(nullptr);
     if (delays.empty()) {
         std::printf("click to sound: nothing was heard (%s)\n", host->describe().c_str());
