@@ -33,8 +33,10 @@ void Painter::paint(const Runtime& runtime) {
 
 void Painter::prepare(const Window& window) {
     std::vector<DesignTextures::Want> wants;
-    if (!window.backgroundPicture().empty() && window.backgroundWidth() > 0 && window.backgroundHeight() > 0)
-        wants.push_back({window.backgroundPicture(), window.backgroundWidth(), window.backgroundHeight()});
+    const Picture& background = window.background();
+    if (background.source == Picture::Source::Design && window.backgroundWidth() > 0 &&
+        window.backgroundHeight() > 0)
+        wants.push_back({background.name, window.backgroundWidth(), window.backgroundHeight()});
     for (const auto& control : window.controls()) {
         const Rect& r = control->rect();
         if (control->visible() && control->kind() == Kind::Image &&
@@ -63,8 +65,11 @@ void Painter::drawBackground(const Window& window) {
         texture = design_.get(picture.name, place.w, place.h);
     } else if (picture.source == Picture::Source::File) {
         // A file lies at its own size.
-        if (auto* file = dynamic_cast<const FilePicture*>(picture.pixels.get())) texture = file->texture();
-        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &place.w, &place.h);
+        if (auto* file = dynamic_cast<const FilePicture*>(picture.pixels.get())) {
+            place.w = file->width();
+            place.h = file->height();
+            texture = file->texture(renderer_, generation_, place.w, place.h);
+        }
     }
     if (texture) SDL_RenderCopy(renderer_, texture, nullptr, &place);
 }
