@@ -21,9 +21,6 @@ class DeviceLock {
     SDL_AudioDeviceID device_;
 };
 
-/// No recording of the course is anywhere near this; a larger file is not a recording of it.
-constexpr size_t kMaxFileBytes = size_t{64} << 20;
-
 } // namespace
 
 MixerAudio::MixerAudio(Uint32 quietEvent) : quietEvent_(quietEvent) {
@@ -184,7 +181,7 @@ bool MixerVoice::open(const std::string& path) {
     if (track_ < 0) return false;
     // Read at every opening: the file is the only source of the sound.
     std::string why;
-    if (auto bytes = readFileBytes(path, kMaxFileBytes, why))
+    if (auto bytes = readFileBytes(path, kMaxSoundFileBytes, why))
         file_ = checkWav(std::move(*bytes), audio_.format_, why);
     if (!file_) {
         audio_.complaints_.say(path, why);

@@ -22,6 +22,8 @@ struct DeviceFormat {
 
 /// The converted sound may take at most this much memory (about six minutes of CD sound).
 inline constexpr size_t kMaxSoundBytes = size_t{64} << 20;
+/// No recording of the course comes near this; a larger file is not one of its recordings.
+inline constexpr size_t kMaxSoundFileBytes = size_t{64} << 20;
 
 /// A WAV file whose header has been checked: its bytes, where its samples lie and how they are laid out.
 struct WavFile {

@@ -73,7 +73,7 @@ Outcome runCase(const Corruption& c, const std::string& folder, PictureFiles& fi
     const DeviceFormat device;
     std::string why;
     std::optional<WavFile> wav;
-    if (auto bytes = readFileBytes(path, size_t{64} << 20, why))
+    if (auto bytes = readFileBytes(path, kMaxSoundFileBytes, why))
         wav = checkWav(std::move(*bytes), device, why);
     if (!wav) return why.empty() ? (wrong = "refused without a reason", Outcome::Wrong) : Outcome::Refused;
     auto samples = convertWav(*wav, device, why);
