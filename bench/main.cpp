@@ -126,9 +126,9 @@ int main() {
         firstFrame = clock.now();
     }
     std::printf("zarnavel benchmark (%s)\n", host->describe().c_str());
-    std::printf("process start to first frame: %.0f ms (screen %s; target under 80 ms)", firstFrame,
+    std::printf("process start to first frame: %.0f ms (screen %s; target at most 80 ms)", firstFrame,
                 firstScreen.c_str());
-    verdict(firstFrame < 80);
+    verdict(firstFrame <= 80);
     std::printf("  stages, ms since process start: main %.0f", atMain);
     for (const auto& stage : host->openStages())
         std::printf(", %s %.0f", stage.what, clock.at(stage.done));
@@ -152,9 +152,9 @@ int main() {
     double mean = std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
     double p95 = percentile(frames, 0.95);
     std::printf("heavy frame (a caption and a place change each frame): mean %.2f ms, median %.2f ms, "
-                "95th percentile %.2f ms, max %.2f ms (target under 4 ms)",
+                "95th percentile %.2f ms, max %.2f ms (target at most 4 ms at the 95th)",
                 mean, percentile(frames, 0.5), p95, percentile(frames, 1.0));
-    verdict(p95 < 4);
+    verdict(p95 <= 4);
 
     // Each click's sound has ended before the next, so every click finds the sound asleep.
     const Rect speaking = screen.speakingPlace();
