@@ -38,7 +38,11 @@ struct FlagCommand {
     std::string said() const;
 };
 
-/// Command n (1 to 16) is kFlagCommands[n - 1], spoken from "\hata\n.wav".
+/// Command n (1 to 16) is kFlagCommands[n - 1], spoken from "\hata\n.wav". What it asks for follows its
+/// words: raising a flag, or not lowering it, puts the named flag up; lowering it, or not raising it, puts it
+/// down; the flag a one-flag command does not name keeps its place, and a command for both flags sets both.
+/// The two-line commands give each flag its own order, so they ask for one state from wherever the flags
+/// stand.
 inline constexpr std::array<FlagCommand, 16> kFlagCommands{{
     {"Raise your red flag.", "", {2, 2, 4, 4}},
     {"Raise your white flag.", "", {3, 4, 3, 4}},

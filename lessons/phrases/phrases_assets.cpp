@@ -22,10 +22,11 @@ void addShortReplyAssets(assets::Catalogue& c) {
         c.english(shortReplyRecording(n), std::string(shortReply(n).said()));
 }
 
-// \aisatsu\: the backgrounds and plates of the times of day, the names in the plain voice, and each side's
-// phrases in a voice of its own, whichever characters the scene draws.
+// \aisatsu\: the cast's faces (the greeting quiz's puzzled too), the backgrounds and plates of the times of
+// day, the names in the plain voice, and each side's phrases in a voice of its own, whichever characters
+// the scene draws.
 void addGreetingAssets(assets::Catalogue& c) {
-    addCastPictures(c, {art::Mood::Closed, art::Mood::Open});
+    addCastPictures(c, {art::Mood::Closed, art::Mood::Open, art::Mood::Puzzled});
     for (int n = 1; n <= static_cast<int>(kTimesOfDay.size()); ++n) {
         c.picture(timeOfDay(n).background, timeOfDayArt(n), 497, 193);
         for (bool pressed : {false, true})

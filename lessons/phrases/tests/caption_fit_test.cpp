@@ -53,6 +53,33 @@ TEST_F(CaptionFitTest, NoCaptionIsShrunkByMuch) {
         h.click("Image" + std::to_string(n));
         check(1, 21);
     }
+    enter("あいさつトライ");
+    for (int n = 1; n <= 5; ++n) {
+        h.scriptIndex(n, 5);
+        h.click("Image4");
+        check(1, 18);
+    }
+    h.advance(2000);
+    for (int miss = 1; miss <= 10; ++miss)
+        h.click("Label9"); // a miss at every greeting; the tenth "Bad!"
+    EXPECT_EQ(h.caption("Label18"), "Bad!");
+    check(16, 18);
+    enter("はたあげ");
+    for (int n = 1; n <= 16; ++n) {
+        h.scriptIndex(n, 16);
+        h.click("Image7");
+        check(1, 2);
+    }
+    h.click("Image5"); // both flags up is wrong after the last, "Bad!"
+    check(3, 3);
+    for (int n = 1; n <= 10; ++n) { // both flags up ten times, "Good!"
+        h.scriptIndex(3, 16);
+        if (n == 1) h.click("Image7");
+        h.advance(2000);
+        h.click("Image5");
+    }
+    EXPECT_EQ(h.caption("Label3"), "Good!");
+    check(3, 3);
     EXPECT_GT(checked, 10000);
 }
 

@@ -1,14 +1,15 @@
 // The phrase lessons' files: who says each recording, what it says, and pictures that match the screens'
 // design faces.
 #include "lessons/charts/charts_assets.h"
+#include "lessons/phrases/classroom_commands.h"
 #include "lessons/phrases/flag_commands.h"
+#include "lessons/phrases/flag_game.h"
 #include "lessons/phrases/greetings.h"
 #include "lessons/phrases/introductions.h"
 #include "lessons/phrases/phrases_assets.h"
 #include "lessons/phrases/tests/phrase_fixture.h"
 #include "lessons/picture/character_cast.h"
 #include "lessons/picture/picture_assets.h"
-#include "lessons/phrases/classroom_commands.h"
 
 #include <set>
 
@@ -123,6 +124,18 @@ TEST_F(PhraseAssetsTest, TheFlagBoardsFacesAreThePicturesItShows) {
     EXPECT_EQ(entry("\\hata\\19.wav").text, "Don't raise.");
     EXPECT_EQ(entry("\\hata\\24.wav").text, "and");
     EXPECT_EQ(entry(flagStatePicture(1)).width, 337);
+}
+
+TEST_F(PhraseAssetsTest, TheGreetingQuizPuzzlesEachCharacterAndTheFlagGamesButtonsAreItsFigure) {
+    for (int n = 1; n <= kCastSize; ++n) {
+        const assets::Entry& puzzled = entry(castPicture(n, art::Mood::Puzzled));
+        EXPECT_EQ(puzzled.artKey, art::character(n, art::Mood::Puzzled)) << n;
+        EXPECT_EQ(puzzled.width, kCastPictureSize);
+    }
+    enter("はたあげ");
+    EXPECT_EQ(design("Image1"), entry(flagStatePicture(1)).artKey) << "both flags down";
+    for (int state = 1; state <= 4; ++state)
+        EXPECT_EQ(design(FlagGame::answerButton(state)), entry(flagStatePicture(state)).artKey) << state;
 }
 
 } // namespace
