@@ -61,7 +61,7 @@ bool CourseOnX::startServer(std::unique_ptr<XServer> (*start)(std::string&), std
 bool CourseOnX::startProgram(const std::vector<std::pair<std::string, std::optional<std::string>>>& env) {
     // Its sound goes to a file; its sanitizers stay quiet about the libraries' leaks.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    Launch launch{.argv = {kProgram},
+    Launch launch{.argv = {programPath},
                   .env = {{"DISPLAY", display()},
                           {"WAYLAND_DISPLAY", std::nullopt},
                           {"SDL_VIDEODRIVER", "x11"},

@@ -76,6 +76,7 @@ class CourseOnX : public ::testing::Test {
     std::unique_ptr<XServer> server;
     std::string folder;
     std::unique_ptr<Child> program;
+    std::string programPath = kProgram; ///< the program that startProgram starts
     Clock::time_point quitClicked;
 };
 
