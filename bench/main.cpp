@@ -111,7 +111,7 @@ int main() {
     if (!host) return 1;
 
     // Start-up as the program does it, without the display-mode library (a benchmark leaves the mode alone).
-    std::string appFolder = (std::filesystem::path(programFolder()).parent_path() / "app").string();
+    std::string appFolder = (std::filesystem::path(programFolder()).parent_path() / "course").string();
     std::string firstScreen;
     double registered = 0, loaded = 0, firstFrame = 0;
     {

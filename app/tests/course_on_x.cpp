@@ -10,6 +10,13 @@ using test_support::click;
 using test_support::makeTemporaryFolder;
 using test_support::screenshot;
 
+const MenuCase kMenus[8] = {
+    {"アルファベット", 136, 280, 249, 65, 0xE62828}, {"word1", 136, 384, 249, 65, 0x285ADC},
+    {"えいご", 136, 488, 265, 73, 0x3CC828},         {"かず", 136, 600, 257, 65, 0xC89628},
+    {"word2", 560, 280, 305, 65, 0xFAD214},          {"ビーどうし", 560, 384, 313, 65, 0xF582B4},
+    {"いっぱんどうし", 536, 488, 425, 73, 0x808000}, {"なにどこ", 536, 592, 433, 73, 0x9696F0},
+};
+
 bool showsTopBar(const Screenshot& shot) {
     return shot.count(8, 8, 1001, 33, 0xFFC0FF, 2) == 1001 * 33;
 }
@@ -54,7 +61,7 @@ bool CourseOnX::startServer(std::unique_ptr<XServer> (*start)(std::string&), std
 bool CourseOnX::startProgram(const std::vector<std::pair<std::string, std::optional<std::string>>>& env) {
     // Its sound goes to a file; its sanitizers stay quiet about the libraries' leaks.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    Launch launch{.argv = {kProgram},
+    Launch launch{.argv = {programPath},
                   .env = {{"DISPLAY", display()},
                           {"WAYLAND_DISPLAY", std::nullopt},
                           {"SDL_VIDEODRIVER", "x11"},

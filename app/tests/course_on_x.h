@@ -41,6 +41,15 @@ bool showsMenuFrame(const Screenshot& shot, uint32_t border);
 /// With ZARNAVEL_E2E_SHOTS naming a folder, keeps the screenshot there as `name`.png, to be looked at.
 void keep(const Screenshot& shot, const std::string& name);
 
+/// A course menu as the title opens it: its course button there and its frame's colour.
+struct MenuCase {
+    std::string id;
+    int left, top, width, height; // its course button on the title
+    uint32_t border;              // its frame's colour
+};
+/// The eight menus in the title's course order.
+extern const MenuCase kMenus[8];
+
 class CourseOnX : public ::testing::Test {
   protected:
     void TearDown() override;
@@ -67,6 +76,7 @@ class CourseOnX : public ::testing::Test {
     std::unique_ptr<XServer> server;
     std::string folder;
     std::unique_ptr<Child> program;
+    std::string programPath = kProgram; ///< the program that startProgram starts
     Clock::time_point quitClicked;
 };
 

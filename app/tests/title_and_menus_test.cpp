@@ -4,19 +4,6 @@
 namespace zarnavel::e2e {
 namespace {
 
-struct MenuCase {
-    std::string id;
-    int left, top, width, height; // its course button on the title
-    uint32_t border;              // its frame's colour
-};
-
-const MenuCase kMenus[] = {
-    {"アルファベット", 136, 280, 249, 65, 0xE62828}, {"word1", 136, 384, 249, 65, 0x285ADC},
-    {"えいご", 136, 488, 265, 73, 0x3CC828},         {"かず", 136, 600, 257, 65, 0xC89628},
-    {"word2", 560, 280, 305, 65, 0xFAD214},          {"ビーどうし", 560, 384, 313, 65, 0xF582B4},
-    {"いっぱんどうし", 536, 488, 425, 73, 0x808000}, {"なにどこ", 536, 592, 433, 73, 0x9696F0},
-};
-
 TEST_F(OnXTest, StartShowsTheTitleItsButtonsOpenEachMenuAndItsCloseUncoversTheStartUpScreen) {
     ASSERT_TRUE(startProgram());
     ASSERT_TRUE(waitFor(showsTopBar, milliseconds(30'000)))
