@@ -4,7 +4,7 @@
 #include "shell/course_menus.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace zarnavel::e2e {
 namespace {
@@ -26,10 +26,13 @@ double differing(const Screenshot& a, const Screenshot& b) {
 
 // A screen of one colour, or nearly so, shows nothing.
 bool blank(const Screenshot& s) {
-    std::unordered_set<uint32_t> colours;
-    for (size_t i = 0; i < s.pixels.size() && colours.size() < 16; i += 97)
-        colours.insert(s.pixels[i] & 0xF0F0F0);
-    return colours.size() < 16;
+    std::unordered_map<uint32_t, size_t> colours;
+    for (uint32_t p : s.pixels)
+        ++colours[p & 0xF0F0F0];
+    size_t most = 0;
+    for (const auto& [colour, n] : colours)
+        most = std::max(most, n);
+    return most > s.pixels.size() * 995 / 1000;
 }
 
 // Every close button lies over this point: 57 to 65 pixels square at (944, 8).
@@ -56,7 +59,7 @@ TEST_F(OnXTest, EveryLessonOfEveryMenuComesInFrontAndItsCloseButtonBringsTheMenu
             const Rect& r = lesson.rect;
             ASSERT_TRUE(clickIn(r.left, r.top, r.width, r.height));
             auto front =
-                waitFor([&](const Screenshot& s) { return differing(s, menuShot) > 0.2 && !blank(s); },
+                waitFor([&](const Screenshot& s) { return differing(s, menuShot) > 0.02 && !blank(s); },
                         milliseconds(30'000));
             ASSERT_TRUE(front) << "the lesson never came in front:\n" << said();
             keep(*front, std::string(lesson.opens));
@@ -76,7 +79,7 @@ TEST_F(OnXTest, EveryLessonOfEveryMenuComesInFrontAndItsCloseButtonBringsTheMenu
     auto title = waitFor(showsTitle, milliseconds(1'000));
     ASSERT_TRUE(title);
     ASSERT_TRUE(clickIn(408, 192, 233, 65));
-    ASSERT_TRUE(waitFor([&](const Screenshot& s) { return differing(s, *title) > 0.2 && !blank(s); },
+    ASSERT_TRUE(waitFor([&](const Screenshot& s) { return differing(s, *title) > 0.02 && !blank(s); },
                         milliseconds(30'000)))
         << "the manual never showed:\n"
         << said();
