@@ -248,6 +248,7 @@ void Runtime::fireDueTimers() {
         }
         if (!best) return;
         best->tickFired(now);
+        if (tickWatcher_) tickWatcher_(*bestScreen, *best);
         bestScreen->deliverTick(*best);
     }
 }
@@ -283,6 +284,10 @@ void Runtime::onPlayerCommand(std::function<void(const Screen&, const PlayerComm
 
 void Runtime::onPictureLoad(std::function<void(const Screen&, const std::string&, bool)> watcher) {
     pictureWatcher_ = std::move(watcher);
+}
+
+void Runtime::onTimerTick(std::function<void(const Screen&, const ScreenTimer&)> watcher) {
+    tickWatcher_ = std::move(watcher);
 }
 
 } // namespace zarnavel

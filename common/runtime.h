@@ -76,6 +76,8 @@ class Runtime {
     // Watchers, for hosts and tests.
     void onPlayerCommand(std::function<void(const Screen&, const PlayerCommand&)> watcher);
     void onPictureLoad(std::function<void(const Screen&, const std::string& name, bool loaded)> watcher);
+    /// Sees every timer tick just before its screen's handler runs.
+    void onTimerTick(std::function<void(const Screen&, const ScreenTimer&)> watcher);
     void onEnd(std::function<void()> handler) { endHandler_ = std::move(handler); }
 
     static constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
@@ -121,6 +123,7 @@ class Runtime {
 
     std::function<void(const Screen&, const PlayerCommand&)> playerWatcher_;
     std::function<void(const Screen&, const std::string&, bool)> pictureWatcher_;
+    std::function<void(const Screen&, const ScreenTimer&)> tickWatcher_;
     std::function<void()> endHandler_;
 };
 

@@ -194,6 +194,23 @@ TEST_F(FrameTest, AOneShotTicksOnceAndAClosedScreensTimerNeverTicksAgain) {
     EXPECT_EQ(harness.runtime().nextDue(), Runtime::kNever);
 }
 
+TEST_F(FrameTest, TheTickWatcherSeesEveryTickOfAnOpenScreenAndNoneOnceItCloses) {
+    Strings seen;
+    harness.runtime().onTimerTick([&](const Screen& screen, const ScreenTimer& timer) {
+        seen.push_back(screen.id() + " " + timer.name() + (screen.isOpen() ? "" : " closed"));
+    });
+    harness.show("child");
+    child->timer("Timer2").setEnabled(true);
+    harness.advance(250);
+    EXPECT_EQ(seen, (Strings{"child Timer1", "child Timer1", "child Timer2"}));
+    EXPECT_EQ(child->ticks, 2);
+
+    child->timer("Timer2").setEnabled(true);
+    harness.click("Image1"); // closes the child with two timers running
+    harness.advance(2000);
+    EXPECT_EQ(seen.size(), 3u);
+}
+
 TEST_F(FrameTest, TimersDueAtOneInstantFireInDesignOrder) {
     harness.show("child");
     child->timer("Timer4").setEnabled(true);

@@ -191,16 +191,25 @@ std::vector<std::string> Harness::words(std::string_view screen) const {
     return out;
 }
 
-std::vector<std::string> Harness::played() const {
+std::vector<std::string> Harness::voiceFiles(std::string_view what) const {
     std::vector<std::string> out;
     for (const VoiceEvent& e : audio_.events())
-        if (e.what == "play") out.push_back(relativeName(e.path));
+        if (e.what == what) out.push_back(relativeName(e.path));
     return out;
+}
+
+std::vector<std::string> Harness::played() const {
+    return voiceFiles("play");
+}
+
+std::vector<std::string> Harness::opened() const {
+    return voiceFiles("open");
 }
 
 void Harness::clearLog() {
     heard_.clear();
     audio_.clear();
+    pictures_.clear();
     picturesAsked_.clear();
 }
 

@@ -77,6 +77,9 @@ class Harness {
     /// Whether the named control can be pressed: some part of it is topmost. A name the front screen
     /// lacks is an error, not an answer.
     bool reachable(const std::string& name, int index = -1) const;
+    /// Where a press on the named control lands: its centre, or else the first point of a grid over it
+    /// where it is the topmost control; nothing when it cannot be reached.
+    std::optional<std::pair<int, int>> pressPoint(const std::string& name, int index = -1) const;
 
     // What the players heard.
     std::vector<HeardCommand> commands(std::string_view screen = {}) const;
@@ -84,6 +87,10 @@ class Harness {
     std::vector<std::string> words(std::string_view screen = {}) const;
     /// The relative files that started playing, in order, on any screen.
     std::vector<std::string> played() const;
+    /// The relative files the players were asked to open, in order, on any screen, whether they opened or
+    /// not.
+    std::vector<std::string> opened() const;
+    /// Forgets what the players heard, what the voices did and which pictures were asked for and loaded.
     void clearLog();
 
     /// Every picture file asked for (relative names), in order.
@@ -101,9 +108,9 @@ class Harness {
 
   private:
     Screen& frontScreen() const;
-    std::optional<std::pair<int, int>> pressPoint(const std::string& name, int index) const;
     std::pair<int, int> pointOf(const std::string& name, int index) const;
     std::string relativeName(const std::string& path) const;
+    std::vector<std::string> voiceFiles(std::string_view what) const;
 
     std::string install_;
     VirtualClock clock_;

@@ -53,6 +53,7 @@ class RecordingPictures final : public PictureLoader {
     /// Which files load; by default every file does.
     void setReadable(std::function<bool(const std::string&)> readable) { readable_ = std::move(readable); }
     const std::vector<std::string>& loads() const { return loads_; }
+    void clear() { loads_.clear(); }
 
   private:
     std::function<bool(const std::string&)> readable_;

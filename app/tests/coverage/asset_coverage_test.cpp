@@ -6,6 +6,7 @@
 #include "art/jpeg.h"
 #include "assets/catalogue.h"
 #include "host/headless/harness.h"
+#include "host/headless/random_child.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -14,7 +15,6 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
-#include <random>
 #include <set>
 
 namespace zarnavel {
@@ -26,34 +26,6 @@ bool isOpenWord(const std::string& word) {
     std::string lower = word;
     std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
     return lower == "open";
-}
-
-/// A child let loose on the screen in front: clicks, presses released elsewhere, other buttons, waits.
-void explore(headless::Harness& h, std::mt19937& rng, int steps) {
-    for (int step = 0; step < steps && !h.ended(); ++step) {
-        Screen* front = h.runtime().front();
-        if (!front || !front->window()) return;
-        std::vector<const Control*> targets;
-        for (const auto& control : front->window()->controls())
-            if (control->visible() && h.reachable(control->name(), control->index()))
-                targets.push_back(control.get());
-        int roll = std::uniform_int_distribution<int>(0, 99)(rng);
-        if (targets.empty() || roll < 20) {
-            h.advance(std::uniform_int_distribution<int>(50, 3000)(rng));
-            continue;
-        }
-        const Control* target = targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(rng)];
-        if (roll < 85) {
-            h.click(target->name(), target->index());
-        } else if (roll < 93) {
-            h.press(target->name(), target->index());
-            h.releaseAt(1, 767);
-        } else {
-            h.press(target->name(), target->index(), RightButton);
-            h.release(target->name(), target->index(), RightButton);
-        }
-        h.advance(std::uniform_int_distribution<int>(0, 400)(rng));
-    }
 }
 
 /// What the screens asked for, each with the screen that asked first.
@@ -81,9 +53,9 @@ Asked playEveryScreen() {
         for (unsigned seed = 1; seed <= 4; ++seed) {
             headless::Harness h;
             registerAllScreens(h.runtime());
-            std::mt19937 rng(seed * 7919u + static_cast<unsigned>(std::hash<std::string>{}(id)));
             h.show(id);
-            explore(h, rng, 120);
+            headless::RandomChild(h, seed * 7919u + static_cast<unsigned>(std::hash<std::string>{}(id)))
+                .play(120);
             collect(h, id, asked);
         }
     }
