@@ -34,7 +34,10 @@ class DesignTextures {
     /// Forgets every texture (the renderer lost them).
     void clear();
 
-    static constexpr size_t kBudgetBytes = size_t{64} << 20;
+    /// A few screens' worth (a menu's background alone is 3 MB): going back and forth between a menu and
+    /// its lessons draws nothing twice, and the program's memory settles within its first minute instead of
+    /// growing with every new screen visited for an hour.
+    static constexpr size_t kBudgetBytes = size_t{16} << 20;
 
   private:
     struct Entry {
