@@ -16,7 +16,7 @@ fi
 scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
-program=build/release/app/zarnavel
+program=build/release/course/zarnavel
 
 work=$(mktemp -d)
 xvfb=""
