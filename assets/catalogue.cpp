@@ -71,6 +71,11 @@ void requireText(std::string_view relPath, const std::string& text) {
         throw std::invalid_argument("asset recording \"" + std::string(relPath) + "\": nothing to say");
 }
 
+void requireLength(std::string_view relPath, int ms) {
+    if (ms <= 0 || ms > 60000)
+        throw std::invalid_argument("asset recording \"" + std::string(relPath) + "\": length out of range");
+}
+
 } // namespace
 
 std::string_view speakerName(Speaker speaker) {
@@ -112,6 +117,7 @@ std::string Entry::description() const {
         d += " " + text;
         break;
     case EntryKind::Japanese:
+        if (withinMs > 0) d += " {within " + std::to_string(withinMs) + " ms}";
         d += " " + text;
         break;
     case EntryKind::Sound:
@@ -152,8 +158,7 @@ void Catalogue::english(std::string_view relPath, std::string text, Speaker spea
 
 void Catalogue::englishWithin(std::string_view relPath, std::string text, Speaker speaker, int ms) {
     requireText(relPath, text);
-    if (ms <= 0 || ms > 60000)
-        throw std::invalid_argument("asset recording \"" + std::string(relPath) + "\": length out of range");
+    requireLength(relPath, ms);
     add({.relPath = std::string(relPath),
          .kind = EntryKind::English,
          .text = std::move(text),
@@ -164,6 +169,15 @@ void Catalogue::englishWithin(std::string_view relPath, std::string text, Speake
 void Catalogue::japanese(std::string_view relPath, std::string text) {
     requireText(relPath, text);
     add({.relPath = std::string(relPath), .kind = EntryKind::Japanese, .text = std::move(text)});
+}
+
+void Catalogue::japaneseWithin(std::string_view relPath, std::string text, int ms) {
+    requireText(relPath, text);
+    requireLength(relPath, ms);
+    add({.relPath = std::string(relPath),
+         .kind = EntryKind::Japanese,
+         .text = std::move(text),
+         .withinMs = ms});
 }
 
 void Catalogue::sound(std::string_view relPath, Synth kind) {

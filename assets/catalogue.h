@@ -53,7 +53,7 @@ struct Entry {
     int width = 0, height = 0;
     std::string text;                    ///< English, Japanese: what the recording says
     Speaker speaker = Speaker::Narrator; ///< English: who says it
-    int withinMs = 0; ///< English: the longest it may last, silent ends trimmed; 0 for as spoken
+    int withinMs = 0; ///< English, Japanese: the longest it may last, silent ends trimmed; 0 for as spoken
     Synth synth = Synth::Yes;
 
     /// Everything that decides the file's content; equal descriptions make equal files.
@@ -75,6 +75,8 @@ class Catalogue {
     /// recording cuts off: its silent ends are trimmed and, where that is not enough, it is said faster.
     void englishWithin(std::string_view relPath, std::string text, Speaker speaker, int ms);
     void japanese(std::string_view relPath, std::string text);
+    /// The same for a Japanese recording, as a syllable that the next one cuts off.
+    void japaneseWithin(std::string_view relPath, std::string text, int ms);
     void sound(std::string_view relPath, Synth kind);
     /// A file that a screen plays on purpose to be silent: known to the catalogue, never made.
     void silent(std::string_view relPath);

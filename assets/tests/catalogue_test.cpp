@@ -87,6 +87,13 @@ TEST(Catalogue, ALengthLimitIsPartOfTheDescription) {
     EXPECT_THROW(c.english("\\a\\2.wav", "It's a", Speaker::Mail), std::invalid_argument);
     EXPECT_THROW(c.englishWithin("\\a\\3.wav", "It's a", Speaker::Mail, 0), std::invalid_argument);
     EXPECT_THROW(c.englishWithin("\\a\\3.wav", " ", Speaker::Mail, 380), std::invalid_argument);
+
+    c.japanese("\\a\\4.wav", "きゃ");
+    c.japaneseWithin("\\a\\5.wav", "きゃ", 280);
+    EXPECT_EQ(c.entries()[3].withinMs, 280);
+    EXPECT_NE(c.entries()[2].description(), c.entries()[3].description());
+    EXPECT_THROW(c.japanese("\\a\\5.wav", "きゃ"), std::invalid_argument);
+    EXPECT_THROW(c.japaneseWithin("\\a\\6.wav", "きゃ", -1), std::invalid_argument);
 }
 
 TEST(Catalogue, ButtonFacesArePlainAndPressed) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <espeak-ng/speak_lib.h>
 #include <flite/flite.h>
+#include <functional>
 #include <string>
 
 extern "C" {
@@ -67,6 +68,31 @@ void setStyle(cst_features* features, const cst_voice* voice, const VoiceStyle& 
     feat_set_float(features, "duration_stretch", float(own * style.pace * style.size));
 }
 
+// Spoken without its silent ends and, where that is not enough, faster by the engine's own pace (which keeps
+// the voice's pitch) until it lasts at most `seconds`; what is still too long loses its end, faded out.
+// `speakAt(pace)` says the text at `pace` times its own length.
+Audio fitWithin(double seconds, const std::function<Audio(double)>& speakAt) {
+    constexpr float quiet = 0.02f;   // well under speech, which is normalised to peak near full scale
+    constexpr double margin = 0.015; // enough that the sound neither starts nor ends on a click
+    double pace = 1;
+    Audio audio;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        audio = speakAt(pace);
+        trimSilence(audio, quiet, margin);
+        double length = static_cast<double>(audio.samples.size()) / audio.rate;
+        if (audio.samples.empty() || length <= seconds) break;
+        pace *= seconds / length * 0.97;
+    }
+    auto limit = static_cast<size_t>(seconds * audio.rate);
+    if (audio.samples.size() > limit) {
+        audio.samples.resize(limit);
+        size_t fade = std::min(limit, static_cast<size_t>(margin * audio.rate));
+        for (size_t i = 0; i < fade; ++i)
+            audio.samples[limit - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    }
+    return audio;
+}
+
 } // namespace
 
 EnglishVoice::EnglishVoice(Speaker speaker) : style_(voiceStyle(speaker)) {
@@ -108,27 +134,7 @@ Audio EnglishVoice::speak(std::string_view text, double pace) {
 }
 
 Audio EnglishVoice::speakWithin(std::string_view text, double seconds) {
-    constexpr float quiet = 0.02f;   // well under speech, which is normalised to peak near full scale
-    constexpr double margin = 0.015; // enough that the sound neither starts nor ends on a click
-    // Said faster by the engine's own pace, which keeps the voice's pitch, until it fits.
-    double pace = 1;
-    Audio audio;
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        audio = speak(text, pace);
-        trimSilence(audio, quiet, margin);
-        double length = static_cast<double>(audio.samples.size()) / audio.rate;
-        if (audio.samples.empty() || length <= seconds) break;
-        pace *= seconds / length * 0.97;
-    }
-    // Still too long after that: the end goes, faded out.
-    auto limit = static_cast<size_t>(seconds * audio.rate);
-    if (audio.samples.size() > limit) {
-        audio.samples.resize(limit);
-        size_t fade = std::min(limit, static_cast<size_t>(margin * audio.rate));
-        for (size_t i = 0; i < fade; ++i)
-            audio.samples[limit - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
-    }
-    return audio;
+    return fitWithin(seconds, [&](double pace) { return speak(text, pace); });
 }
 
 namespace {
@@ -147,14 +153,22 @@ int startEspeak() {
 
 } // namespace
 
-JapaneseVoice::JapaneseVoice() : rate_(startEspeak()) {
-    if (rate_ > 0) espeak_SetParameter(espeakRATE, 150, 0);
-}
+JapaneseVoice::JapaneseVoice() : rate_(startEspeak()) {}
 
 Audio JapaneseVoice::speak(std::string_view text) {
+    return speak(text, 1);
+}
+
+Audio JapaneseVoice::speakWithin(std::string_view text, double seconds) {
+    return fitWithin(seconds, [&](double pace) { return speak(text, pace); });
+}
+
+Audio JapaneseVoice::speak(std::string_view text, double pace) {
+    constexpr double wordsPerMinute = 150;
     Audio audio;
     if (rate_ <= 0) return audio;
     audio.rate = rate_;
+    espeak_SetParameter(espeakRATE, static_cast<int>(std::lround(wordsPerMinute / pace)), 0);
     std::string copy(text);
     espeak_ERROR result =
         espeak_Synth(copy.c_str(), copy.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &audio);

@@ -35,8 +35,13 @@ class JapaneseVoice {
     JapaneseVoice(const JapaneseVoice&) = delete;
     JapaneseVoice& operator=(const JapaneseVoice&) = delete;
     Audio speak(std::string_view text);
+    /// The text spoken without its silent ends, and faster where needed, to last at most `seconds`.
+    Audio speakWithin(std::string_view text, double seconds);
 
   private:
+    /// `pace` times the usual length of speech.
+    Audio speak(std::string_view text, double pace);
+
     int rate_ = 0;
 };
 

@@ -25,6 +25,7 @@ struct Voices {
     Audio speak(const Entry& entry) {
         if (entry.kind == EntryKind::Japanese) {
             if (!japanese) japanese = std::make_unique<JapaneseVoice>();
+            if (entry.withinMs > 0) return japanese->speakWithin(entry.text, entry.withinMs / 1000.0);
             return japanese->speak(entry.text);
         }
         auto& voice = english.at(static_cast<size_t>(entry.speaker));

@@ -23,6 +23,9 @@ TEST(RomajiAssets, EverySyllableLooksLikeItsKeyAndSaysItsKana) {
         } else {
             EXPECT_EQ(sound->kind, assets::EntryKind::Japanese);
             EXPECT_EQ(sound->text, s.kana);
+            // The read-back moves on every 300 ms and cuts off what still sounds.
+            EXPECT_GT(sound->withinMs, 0);
+            EXPECT_LT(sound->withinMs, 300);
         }
     }
     ASSERT_NE(c.find("\\romaji\\0.wav"), nullptr);

@@ -178,6 +178,21 @@ TEST(Speech, AnOpenerKeptWithinItsTimeLosesItsSilenceAndHurriesOnlyAsMuchAsNeede
     EXPECT_EQ(english.speak("It's a").samples, asSpoken.samples) << "the voice's own pace is back";
 }
 
+TEST(Speech, AJapaneseSyllableKeptWithinItsTimeIsWholeAndTheUsualPaceComesBack) {
+    JapaneseVoice japanese;
+    for (std::string_view syllable : {"きゃ", "しゅ", "ん"}) {
+        SCOPED_TRACE(std::string(syllable));
+        Audio asSpoken = japanese.speak(syllable);
+        Audio kept = japanese.speakWithin(syllable, 0.28);
+        EXPECT_LE(seconds(kept), 0.28);
+        EXPECT_GT(seconds(kept), 0.1) << "still the syllable, not a click";
+        EXPECT_LT(leadIn(kept), 0.02) << "the voice starts at once";
+        EXPECT_GT(peak(kept), 0.8f);
+        // The engine's own output varies by a few samples from one call to the next.
+        EXPECT_NEAR(seconds(japanese.speak(syllable)), seconds(asSpoken), 0.005) << "the usual pace is back";
+    }
+}
+
 TEST(Audio, TrimmingKeepsAMarginOfTheSilenceAndLeavesSilenceAlone) {
     Audio sound{1000, std::vector<float>(100, 0.0f)};
     sound.samples[40] = 0.5f;
