@@ -23,8 +23,14 @@ inline constexpr std::array<DayWord, 23> kDayWords{{
     {{"Thursday", "もくようび", "leaf 木 #2e9d44"}, {"on Thursday", "もくようびに", ""}},
     {{"Friday", "きんようび", "leaf 金 #b8860b"}, {"on Friday", "きんようびに", ""}},
     {{"Saturday", "どようび", "leaf 土 #2050d0"}, {"on Saturday", "どようびに", ""}},
-    {{"January", "１がつ", "🎍"}, {"in January", "１がつに", ""}},
-    {{"February", "２がつ", "⛄"}, {"in February", "２がつに", ""}},
+    {{"January", "１がつ",
+      "sky #fff1d6;box 18 78 64 14 #d9a86b 2;box 14 70 72 10 #e8bb7a 2;box 20 66 60 6 #e03c3c 1;"
+      "box 20 46 60 22 #fbf7ee 11;box 28 30 44 20 #fbf7ee 10;dot 50 26 9 #f08a24;"
+      "line 50 18 58 12 #2e9d44 3"},
+     {"in January", "１がつに", ""}},
+    {{"February", "２がつ",
+      "👹 50 42 64;dot 22 84 5 #d9b25f;dot 34 88 5 #d9b25f;dot 64 86 5 #d9b25f;dot 78 82 5 #d9b25f"},
+     {"in February", "２がつに", ""}},
     {{"March", "３がつ", "🎎"}, {"in March", "３がつに", ""}},
     {{"April", "４がつ", "🌸 40 44 60;🎒 78 76 28"}, {"in April", "４がつに", ""}},
     {{"May", "５がつ", "🎏"}, {"in May", "５がつに", ""}},
@@ -34,7 +40,7 @@ inline constexpr std::array<DayWord, 23> kDayWords{{
     {{"September", "９がつ", "🎑"}, {"in September", "９がつに", ""}},
     {{"October", "１０がつ", "🎃"}, {"in October", "１０がつに", ""}},
     {{"November", "１１がつ", "🍁"}, {"in November", "１１がつに", ""}},
-    {{"December", "１２がつ", "🎄"}, {"in December", "１２がつに", ""}},
+    {{"December", "１２がつ", "🎅"}, {"in December", "１２がつに", ""}},
     {{"spring", "はる",
       "sky #cfeaff;ground #86d36a 68;box 32 42 7 28 #8b5a2b 1;"
       "dot 35 36 20 #ffc0dc;dot 24 44 10 #ffb0d0;dot 46 42 10 #ffb0d0;"
