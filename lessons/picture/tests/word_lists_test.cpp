@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,36 @@ TEST(WordLists, NoPictureWritesEnglish) {
                 for (char c : text)
                     EXPECT_FALSE((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
                         << folder << n << ": " << text;
+            }
+        }
+}
+
+TEST(WordLists, EveryFigureAndRingStaysInsideTheFrame) {
+    // A picture is laid out on a square of 100; a figure's box or a ring (with its line) past it is cut off.
+    auto numbers = [](std::istringstream& in) {
+        std::vector<double> values;
+        for (double v; in >> v;)
+            values.push_back(v);
+        return values;
+    };
+    for (const auto& [folder, pictures] : picturesByFolder())
+        for (const auto& [n, word] : pictures) {
+            std::istringstream parts{std::string(word->picture)};
+            for (std::string part; std::getline(parts, part, ';');) {
+                std::istringstream in(part);
+                std::string kind;
+                in >> kind;
+                std::vector<double> v = numbers(in);
+                double reach = 0;
+                if (kind == "ring" && v.size() >= 3)
+                    reach = v[2] + 1.25;
+                else if (!kind.empty() && kind.front() & 0x80 && v.size() >= 3)
+                    reach = v[2] / 2; // an emoji: its place and the side of its box
+                else
+                    continue;
+                EXPECT_TRUE(v[0] - reach >= 0 && v[0] + reach <= 100 && v[1] - reach >= 0 &&
+                            v[1] + reach <= 100)
+                    << folder << n << ": " << part;
             }
         }
 }
