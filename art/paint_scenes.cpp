@@ -77,16 +77,6 @@ SceneFigure parse(std::string_view field) {
     return f;
 }
 
-// Draws a whole-picture painter into a square of the scene.
-void inSquare(cairo_t* cr, Painter painter, const std::string& key, double x, double y, double side) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rectangle(cr, 0, 0, side, side);
-    cairo_clip(cr);
-    painter(cr, KeyFields(key), side, side);
-    cairo_restore(cr);
-}
-
 void drawEmoji(cairo_t* cr, const std::string& glyph, int count, double x, double y, double side) {
     int columns = static_cast<int>(std::ceil(std::sqrt(count)));
     int rows = (count + columns - 1) / columns;
@@ -124,6 +114,15 @@ void drawPriceTag(cairo_t* cr, int yen, double x, double y, double side) {
 }
 
 } // namespace
+
+void inSquare(cairo_t* cr, Painter painter, const std::string& key, double x, double y, double side) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rectangle(cr, 0, 0, side, side);
+    cairo_clip(cr);
+    painter(cr, KeyFields(key), side, side);
+    cairo_restore(cr);
+}
 
 void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
     fillAll(cr, palette::white);

@@ -160,13 +160,12 @@ TEST(WordLists, EveryFigureAndRingStaysInsideTheFrame) {
                 std::string kind;
                 in >> kind;
                 std::vector<double> v = numbers(in);
-                double reach = 0;
-                if (kind == "ring" && v.size() >= 3)
-                    reach = v[2] + 1.25;
-                else if (!kind.empty() && kind.front() & 0x80 && v.size() >= 3)
-                    reach = v[2] / 2; // an emoji: its place and the side of its box
-                else
-                    continue;
+                if (kind == "cast" && !v.empty()) v.erase(v.begin()); // the member, then its place and side
+                bool figure =
+                    kind == "cast" || (!kind.empty() && kind.front() & 0x80); // a cast member, an emoji
+                if (v.size() < 3 || (!figure && kind != "ring")) continue;
+                double reach =
+                    figure ? v[2] / 2 : v[2] + 1.25; // half the box's side; the radius and the line
                 EXPECT_TRUE(v[0] - reach >= 0 && v[0] + reach <= 100 && v[1] - reach >= 0 &&
                             v[1] + reach <= 100)
                     << folder << n << ": " << part;
