@@ -21,6 +21,7 @@ struct SceneFigure {
     int a = 0, b = 0;
     double weight = 1;
     bool far = false;
+    bool turned = false;
 };
 
 std::vector<std::string> split(std::string_view field) {
@@ -51,6 +52,8 @@ SceneFigure parse(std::string_view field) {
             f.weight *= 0.65;
         else if (parts[i] == "far")
             f.far = true;
+        else if (parts[i] == "turned")
+            f.turned = true;
         else
             break;
     }
@@ -148,6 +151,11 @@ void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
         double side = fig.far ? cell * 0.72 : cell;
         double left = x + (cell - side) / 2;
         double top = fig.far ? m + height * 0.06 : m + (height - side) / 2;
+        cairo_save(cr);
+        if (fig.turned) { // mirrored about the middle of its square
+            cairo_translate(cr, 2 * left + side, 0);
+            cairo_scale(cr, -1, 1);
+        }
         if (fig.kind == "cast") {
             inSquare(cr, paintCharacter, character(fig.a, moodNamed(fig.glyph)), left, top, side);
         } else if (fig.kind == "clock") {
@@ -159,6 +167,7 @@ void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
         } else if (fig.kind == "calendar") {
             inSquare(cr, paintCalendar, calendarPage(fig.a, fig.b), left, top, side);
         }
+        cairo_restore(cr);
         x += cell * step;
     }
 }
