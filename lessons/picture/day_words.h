@@ -24,7 +24,7 @@ inline constexpr std::array<DayWord, 23> kDayWords{{
     {{"Friday", "きんようび", "leaf 金 #b8860b"}, {"on Friday", "きんようびに", ""}},
     {{"Saturday", "どようび", "leaf 土 #2050d0"}, {"on Saturday", "どようびに", ""}},
     {{"January", "１がつ", "🎍"}, {"in January", "１がつに", ""}},
-    {{"February", "２がつ", "⛄"}, {"in February", "２がつに", ""}},
+    {{"February", "２がつ", "👹 44 44 64;🫘 80 80 24"}, {"in February", "２がつに", ""}},
     {{"March", "３がつ", "🎎"}, {"in March", "３がつに", ""}},
     {{"April", "４がつ", "🌸 40 44 60;🎒 78 76 28"}, {"in April", "４がつに", ""}},
     {{"May", "５がつ", "🎏"}, {"in May", "５がつに", ""}},
