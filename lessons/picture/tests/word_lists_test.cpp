@@ -146,6 +146,7 @@ TEST(WordLists, NoPictureWritesEnglish) {
 
 TEST(WordLists, EveryFigureAndRingStaysInsideTheFrame) {
     // A picture is laid out on a square of 100; a figure's box or a ring (with its line) past it is cut off.
+    // A glyph has room round it in its box; a ring drawn up to the frame looks cut off.
     auto numbers = [](std::istringstream& in) {
         std::vector<double> values;
         for (double v; in >> v;)
@@ -166,8 +167,9 @@ TEST(WordLists, EveryFigureAndRingStaysInsideTheFrame) {
                 if (v.size() < 3 || (!figure && kind != "ring")) continue;
                 double reach =
                     figure ? v[2] / 2 : v[2] + 1.25; // half the box's side; the radius and the line
-                EXPECT_TRUE(v[0] - reach >= 0 && v[0] + reach <= 100 && v[1] - reach >= 0 &&
-                            v[1] + reach <= 100)
+                double margin = figure ? 0 : 2;
+                EXPECT_TRUE(v[0] - reach >= margin && v[0] + reach <= 100 - margin &&
+                            v[1] - reach >= margin && v[1] + reach <= 100 - margin)
                     << folder << n << ": " << part;
             }
         }
