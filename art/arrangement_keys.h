@@ -18,6 +18,8 @@ namespace art {
 ///   line X1 Y1 X2 Y2 C [W]     a line W wide (default 2)
 ///   arrow X1 Y1 X2 Y2 C        a thick arrow pointing at (X2, Y2)
 ///   text T X Y S C             the characters T (Japanese, never English), S high, centred on (X, Y)
+///   cast N X Y S [M]           the cast's figure N (as art::character) in mood M (default closed), in a
+///                              white square of side S centred on (X, Y)
 ///   leaf T C                   a calendar leaf filling the square, with the characters T in C
 ///   G [X Y S] [flip]           any other first word is an emoji: S high, centred on (X, Y), mirrored with
 ///                              flip; without a place it fills the square

@@ -1,9 +1,11 @@
 // Arrangements of emoji and plain shapes (art::arrangement).
 #include "art/canvas.h"
+#include "art/keys.h"
 #include "art/painters.h"
 #include "art/palette.h"
 #include "art/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -189,6 +191,13 @@ void drawPart(cairo_t* cr, const Part& p, const Area& area) {
         auto n = p.numbers(2, 4);
         auto c = p.colour(5);
         if (n && c) lettering(cr, p.word(1), (*n)[0], (*n)[1], (*n)[2], *c);
+    } else if (kind == "cast") {
+        auto n = p.numbers(1, 4);
+        if (!n) return;
+        int member = std::clamp(static_cast<int>((*n)[0]), 1, kHiroshi);
+        double side = (*n)[3];
+        inSquare(cr, paintCharacter, character(member, moodNamed(p.word(5))), (*n)[1] - side / 2,
+                 (*n)[2] - side / 2, side);
     } else if (kind == "leaf") {
         if (auto c = p.colour(2); c && p.size() == 3) calendarLeaf(cr, p.word(1), *c);
     } else {

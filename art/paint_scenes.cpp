@@ -21,6 +21,7 @@ struct SceneFigure {
     int a = 0, b = 0;
     double weight = 1;
     bool far = false;
+    bool turned = false;
 };
 
 std::vector<std::string> split(std::string_view field) {
@@ -51,6 +52,8 @@ SceneFigure parse(std::string_view field) {
             f.weight *= 0.65;
         else if (parts[i] == "far")
             f.far = true;
+        else if (parts[i] == "turned")
+            f.turned = true;
         else
             break;
     }
@@ -75,16 +78,6 @@ SceneFigure parse(std::string_view field) {
         f.b = toInt(part(2), 0);
     }
     return f;
-}
-
-// Draws a whole-picture painter into a square of the scene.
-void inSquare(cairo_t* cr, Painter painter, const std::string& key, double x, double y, double side) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rectangle(cr, 0, 0, side, side);
-    cairo_clip(cr);
-    painter(cr, KeyFields(key), side, side);
-    cairo_restore(cr);
 }
 
 void drawEmoji(cairo_t* cr, const std::string& glyph, int count, double x, double y, double side) {
@@ -125,6 +118,15 @@ void drawPriceTag(cairo_t* cr, int yen, double x, double y, double side) {
 
 } // namespace
 
+void inSquare(cairo_t* cr, Painter painter, const std::string& key, double x, double y, double side) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rectangle(cr, 0, 0, side, side);
+    cairo_clip(cr);
+    painter(cr, KeyFields(key), side, side);
+    cairo_restore(cr);
+}
+
 void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
     fillAll(cr, palette::white);
     std::vector<SceneFigure> figures;
@@ -149,6 +151,11 @@ void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
         double side = fig.far ? cell * 0.72 : cell;
         double left = x + (cell - side) / 2;
         double top = fig.far ? m + height * 0.06 : m + (height - side) / 2;
+        cairo_save(cr);
+        if (fig.turned) { // mirrored about the middle of its square
+            cairo_translate(cr, 2 * left + side, 0);
+            cairo_scale(cr, -1, 1);
+        }
         if (fig.kind == "cast") {
             inSquare(cr, paintCharacter, character(fig.a, moodNamed(fig.glyph)), left, top, side);
         } else if (fig.kind == "clock") {
@@ -160,6 +167,7 @@ void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
         } else if (fig.kind == "calendar") {
             inSquare(cr, paintCalendar, calendarPage(fig.a, fig.b), left, top, side);
         }
+        cairo_restore(cr);
         x += cell * step;
     }
 }

@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include <string>
+
 namespace art::detail {
 
 using Painter = void (*)(cairo_t* cr, const KeyFields& fields, double w, double h);
@@ -67,6 +69,9 @@ void paintCook(cairo_t*, const KeyFields&, double w, double h);
 
 /// The pressed look: the plain picture pushed in, a little smaller, darker and shaded at its top left.
 void paintPressed(cairo_t* cr, const Bitmap& plain, double w, double h);
+
+/// Draws the whole-picture `painter` of `key` into the square of `side` at (x, y), clipped to it.
+void inSquare(cairo_t* cr, Painter painter, const std::string& key, double x, double y, double side);
 
 /// A unit square drawing area of side `side` centred in w by h: the figures keep their proportions.
 void enterSquare(cairo_t* cr, double w, double h, double side = 100);

@@ -6,7 +6,8 @@
 
 namespace art {
 
-// A figure's field is "kind;argument;argument", led by "small;" or "far;" for its size; emoji carry no ';'.
+// A figure's field is "kind;argument;argument", led by "small;" or "far;" for its size and "turned;" for its
+// way; emoji carry no ';'.
 
 Figure cast(int n, Mood mood) {
     return {"cast;" + std::to_string(std::clamp(n, 1, kHiroshi)) + ";" + std::string(moodName(mood))};
@@ -31,6 +32,14 @@ Figure small(Figure figure) {
 
 Figure far(Figure figure) {
     return {"far;" + figure.field};
+}
+
+Figure turned(Figure figure) {
+    return {"turned;" + figure.field};
+}
+
+Figure walker() {
+    return turned(emoji("🚶")); // the glyph walks to the left
 }
 
 std::string scene(std::initializer_list<Figure> figures) {

@@ -29,6 +29,12 @@ Figure small(Figure figure);
 /// The figure drawn small and high up: a thing over there.
 Figure far(Figure figure);
 
+/// The figure mirrored, facing the other way: a walker heading for the thing on its right.
+Figure turned(Figure figure);
+
+/// Someone walking to the figure on its right: "goes to".
+Figure walker();
+
 /// The figures in one row, left to right, centred in the picture.
 std::string scene(std::initializer_list<Figure> figures);
 

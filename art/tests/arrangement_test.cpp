@@ -1,5 +1,6 @@
 // Arrangements: each part drawn where its numbers put it, in a square that keeps its proportions.
 #include "art/arrangement_keys.h"
+#include "art/keys.h"
 #include "art/render.h"
 #include "pixels.h"
 
@@ -25,6 +26,18 @@ TEST(Arrangement, AnEmojiStandsWhereItsNumbersPutIt) {
     EXPECT_LE(corner.bottom, 72);
     testing::Extent whole = inkExtent(render(arrangement("🐱"), 200, 200));
     EXPECT_GT(whole.right - whole.left, 150) << "without a place it fills the square";
+}
+
+TEST(Arrangement, ACastMemberIsTheSameFigureAsOnItsOwnPicture) {
+    // Filling the square, the part is the figure's own picture; placed, it keeps to its square.
+    EXPECT_EQ(render(arrangement("cast 5 50 50 100"), 120, 120).pixels,
+              render(character(5, Mood::Closed), 120, 120).pixels);
+    EXPECT_EQ(render(arrangement("cast 2 50 50 100 open"), 120, 120).pixels,
+              render(character(2, Mood::Open), 120, 120).pixels);
+    testing::Extent placed = inkExtent(render(arrangement("cast 5 75 75 40"), 200, 200));
+    EXPECT_GT(placed.count, 1000);
+    EXPECT_GE(placed.left, 110);
+    EXPECT_GE(placed.top, 110);
 }
 
 TEST(Arrangement, FlipMirrorsAnEmojiAboutItsCentre) {

@@ -75,6 +75,31 @@ TEST(Scene, FiguresStandLeftToRightInTheirOrder) {
     EXPECT_LT(redLeft / reds, blueLeft / blues);
 }
 
+TEST(Scene, ATurnedFigureFacesTheOtherWayInItsOwnPlace) {
+    Bitmap plain = render(scene({emoji("🚶")}), 120, 120);
+    Bitmap facing = render(scene({turned(emoji("🚶"))}), 120, 120);
+    EXPECT_NE(plain.pixels, facing.pixels);
+    int inked = 0, mirrored = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (testing::inked(plain, x, y)) {
+                ++inked;
+                mirrored += testing::inked(facing, 119 - x, y);
+            }
+    EXPECT_GT(inked, 500);
+    EXPECT_GT(mirrored, inked * 9 / 10);
+    // In a row it keeps its square: the thing it walks to stays as it was.
+    Bitmap before = render(scene({emoji("🚶"), emoji("🟦")}), 240, 120);
+    Bitmap after = render(scene({walker(), emoji("🟦")}), 240, 120);
+    int changedLeft = 0, changedRight = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 240; ++x)
+            if (testing::at(before, x, y).r != testing::at(after, x, y).r)
+                ++(x < 130 ? changedLeft : changedRight); // its square ends at 126
+    EXPECT_GT(changedLeft, 500);
+    EXPECT_EQ(changedRight, 0);
+}
+
 TEST(Scene, APriceTagIsAYellowTagLetteredWithItsAmount) {
     Bitmap hundred = render(scene({price(100)}), 120, 120);
     int yellow = 0;

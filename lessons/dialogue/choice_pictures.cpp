@@ -77,7 +77,7 @@ Pictures whAnswer() {
         scene({clock(8, 45)}),
         scene({cast(Hana), emoji("📖"), small(emoji("🇬🇧"))}),
         scene({emoji("🎻"), small(cast(Lisa))}),
-        scene({cast(Bob), emoji("🚶"), small(emoji("🏫"))}),
+        scene({cast(Bob), art::walker(), small(emoji("🏫"))}),
         scene({emoji("🖊️"), price(350)}),
         scene({emoji("👴"), small(cast(Hana))}),
         scene({cast(Daniel), emoji("⚾")}),

@@ -29,7 +29,7 @@ std::string dogFrame(int frame) {
     if (frame <= 14) return art::dog(DogPose::Running, 74 - (frame - 8) * 8, true, frame);
     if (frame == 15) return art::dog(DogPose::Standing, 26, true);
     if (frame == 16) return art::dog(DogPose::Sitting, 28, true);
-    return art::dog(DogPose::Barking, 40, true);
+    return art::dog(DogPose::Barking, 58, true); // room for the barks and the candy in front of her
 }
 
 // Eleven candles in a row over the cake.

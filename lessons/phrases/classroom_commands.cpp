@@ -37,7 +37,7 @@ constexpr std::array<ClassroomCommand, kCommandCount> kCommands{{
     {"Touch your nose.", "🧒 50 46 80;ring 50 57 9 #e03030;👉 32 58 20"},
     {"Touch your ears.", "🧒 50 50 62;✋ 16 54 24 flip;✋ 84 54 24"},
     {"Come here.", "ground #f3e6c8 70;dot 50 84 14 #ffd700;🧍 50 52 60;arrow 14 40 34 40 #e03030"},
-    {"Go away.", "ground #f3e6c8 70;dot 24 84 14 #ffd700;🚶 64 52 60;arrow 78 24 96 24 #e03030"},
+    {"Go away.", "ground #f3e6c8 70;dot 24 84 14 #ffd700;🚶 64 52 60 flip;arrow 74 24 92 24 #e03030"},
     {"Be quiet.", "🤫"},
 }};
 

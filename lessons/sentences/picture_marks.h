@@ -14,6 +14,7 @@ using art::far;
 using art::price;
 using art::scene;
 using art::small;
+using art::walker;
 
 inline constexpr int Mail = 1, Bob = 2, Lisa = 3, Daniel = 4, Hana = 5;
 inline constexpr art::Mood Talking = art::Mood::Open;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,37 @@ TEST(WordLists, NoPictureWritesEnglish) {
                 for (char c : text)
                     EXPECT_FALSE((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
                         << folder << n << ": " << text;
+            }
+        }
+}
+
+TEST(WordLists, EveryFigureAndRingStaysInsideTheFrame) {
+    // A picture is laid out on a square of 100; a figure's box or a ring (with its line) past it is cut off.
+    // A glyph has room round it in its box; a ring drawn up to the frame looks cut off.
+    auto numbers = [](std::istringstream& in) {
+        std::vector<double> values;
+        for (double v; in >> v;)
+            values.push_back(v);
+        return values;
+    };
+    for (const auto& [folder, pictures] : picturesByFolder())
+        for (const auto& [n, word] : pictures) {
+            std::istringstream parts{std::string(word->picture)};
+            for (std::string part; std::getline(parts, part, ';');) {
+                std::istringstream in(part);
+                std::string kind;
+                in >> kind;
+                std::vector<double> v = numbers(in);
+                if (kind == "cast" && !v.empty()) v.erase(v.begin()); // the member, then its place and side
+                bool figure =
+                    kind == "cast" || (!kind.empty() && kind.front() & 0x80); // a cast member, an emoji
+                if (v.size() < 3 || (!figure && kind != "ring")) continue;
+                double reach =
+                    figure ? v[2] / 2 : v[2] + 1.25; // half the box's side; the radius and the line
+                double margin = figure ? 0 : 2;
+                EXPECT_TRUE(v[0] - reach >= margin && v[0] + reach <= 100 - margin &&
+                            v[1] - reach >= margin && v[1] + reach <= 100 - margin)
+                    << folder << n << ": " << part;
             }
         }
 }
