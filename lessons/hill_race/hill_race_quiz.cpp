@@ -4,6 +4,7 @@
 #include "art/keys.h"
 #include "lessons/charts/tile_board.h"
 #include "lessons/listening_quiz/feedback_animation.h"
+#include "lessons/listening_quiz/score_tally.h"
 #include "lessons/listening_quiz/voice_toggle.h"
 
 #include <utility>
@@ -62,10 +63,6 @@ ControlDesign labelAt(std::string name, Rect r) {
 }
 ControlDesign imageAt(std::string name, Rect r) {
     return Image(std::move(name), r.left, r.top, r.width, r.height);
-}
-
-ControlDesign banner(const char* name, Rect r, const SideLook& side) {
-    return labelAt(name, r).text(side.banner).size(90).fore(side.bannerColor).transparent().hidden();
 }
 
 ControlDesign marker(std::string name, int slot, std::string text, double points, Color colour) {
@@ -142,8 +139,8 @@ HillRaceQuiz::HillRaceQuiz(HillRaceConfig config) : Screen(config.id), config_(s
 ScreenDesign HillRaceQuiz::design() const {
     const RaceLayout& l = config_.layout;
     std::vector<ControlDesign> rows{
-        banner(kGood, {608, 136, 305, 113}, kRightSide),
-        banner(kBad, {640, 136, 233, 113}, kWrongSide),
+        ResultBanner::hiddenBanner(kGood, {608, 136, 305, 113}, true, 90),
+        ResultBanner::hiddenBanner(kBad, {640, 136, 233, 113}, false, 90),
         labelAt("Label17", {752, 24, 97, 33}).text("GOAL").size(21.75).fore(kRed).centered().transparent(),
     };
     for (int step = 0; step <= kGoalStep; ++step) {

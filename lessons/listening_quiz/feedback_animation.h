@@ -1,8 +1,6 @@
 // The box that opens on a right or wrong mark after every judged answer, frame by frame.
 #pragma once
 
-#include "common/color.h"
-
 #include <array>
 #include <string>
 
@@ -16,12 +14,10 @@ struct SideLook {
     const char* countLabel; ///< the tally label of its count
     int openBox;            ///< the box picture with this side's mark
     const char* sound;      ///< heard in its feedback and, ending a game, at every frame
-    const char* banner;     ///< the ResultBanner text when this side reaches twenty
-    Color bannerColor;
 };
 
-inline constexpr SideLook kRightSide{"Timer2", "Label4", 5, "\\ongen\\yes.wav", "Good!", kRed};
-inline constexpr SideLook kWrongSide{"Timer3", "Label5", 4, "\\ongen\\no.wav", "Bad!", kBlue};
+inline constexpr SideLook kRightSide{"Timer2", "Label4", 5, "\\ongen\\yes.wav"};
+inline constexpr SideLook kWrongSide{"Timer3", "Label5", 4, "\\ongen\\no.wav"};
 
 constexpr const SideLook& look(Side side) {
     return side == Side::Right ? kRightSide : kWrongSide;

@@ -207,9 +207,7 @@ void ListeningQuiz::feedbackStep(Side side, int frame) {
 void ListeningQuiz::endTest(Side side) {
     if (count(side) == kGameLength) {
         playSound(look(side).sound);
-        Control& banner = label(std::string(ResultBanner::kLabel));
-        banner.setForeColor(look(side).bannerColor);
-        banner.setCaption(look(side).banner);
+        ResultBanner::show(label(std::string(ResultBanner::kLabel)), side == Side::Right);
         acceptingAnswers = 0;
     } else if (timed()) {
         timer("Timer1").setEnabled(true);

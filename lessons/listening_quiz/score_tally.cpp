@@ -36,4 +36,9 @@ ControlDesign ResultBanner::hiddenBanner(std::string name, Rect r, bool won, dou
         .hidden();
 }
 
+void ResultBanner::show(Control& banner, bool won) {
+    banner.setForeColor(won ? kWonColor : kLostColor);
+    banner.setCaption(std::string(won ? kWon : kLost));
+}
+
 } // namespace zarnavel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/color.h"
+#include "common/controls.h"
 #include "common/design.h"
 
 #include <string>
@@ -34,6 +35,8 @@ struct ResultBanner {
     static ControlDesign control(Rect rect);
     /// A banner of its own, hidden with its text and colour until its game ends.
     static ControlDesign hiddenBanner(std::string name, Rect rect, bool won, double points);
+    /// Writes the end of a game on a banner that stays visible: the text of a win or a loss in its colour.
+    static void show(Control& banner, bool won);
 };
 
 } // namespace zarnavel

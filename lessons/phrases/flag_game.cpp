@@ -2,6 +2,7 @@
 
 #include "art/keys.h"
 #include "lessons/listening_quiz/feedback_animation.h"
+#include "lessons/listening_quiz/score_tally.h"
 #include "lessons/phrases/flag_commands.h"
 
 #include <array>
@@ -38,11 +39,6 @@ constexpr int kStarSize = 57;
 constexpr int kPause = 2000;
 constexpr int kFanfareBeat = 300;
 constexpr int kFanfareTicks = 7; ///< after the yes of the tenth right answer itself
-
-void showBanner(Control& banner, Side side) {
-    banner.setForeColor(look(side).bannerColor);
-    banner.setCaption(look(side).banner);
-}
 
 } // namespace
 
@@ -149,14 +145,14 @@ void FlagGame::rightFlag() {
     ++starCount;
     showPicture(image(starSlot(starCount)), kStar);
     if (starCount != kStars) return;
-    showBanner(label(kBanner), Side::Right);
+    ResultBanner::show(label(kBanner), true);
     timer("Timer2").setEnabled(true);
 }
 
 // The stars already won stay.
 void FlagGame::wrongFlag() {
     playSound(look(Side::Wrong).sound);
-    showBanner(label(kBanner), Side::Wrong);
+    ResultBanner::show(label(kBanner), false);
     acceptingAnswers = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "art/keys.h"
 #include "lessons/listening_quiz/feedback_animation.h"
+#include "lessons/listening_quiz/score_tally.h"
 #include "lessons/phrases/greetings.h"
 #include "lessons/picture/character_cast.h"
 
@@ -343,10 +344,8 @@ void GreetingQuiz::countMiss() {
     acceptingAnswers = 1;
     if (missCount != kMissesToLose) return;
     acceptingAnswers = 0;
-    const SideLook& lost = look(Side::Wrong);
-    label(kBanner).setForeColor(lost.bannerColor);
-    label(kBanner).setCaption(lost.banner);
-    playSound(lost.sound);
+    ResultBanner::show(label(kBanner), false);
+    playSound(look(Side::Wrong).sound);
     stopGameTimers();
 }
 
@@ -377,10 +376,8 @@ void GreetingQuiz::endOfDialogue() {
     label(kDoneCount).setCaption(std::to_string(dialoguesDone));
     if (dialoguesDone == kDialoguesToWin) {
         acceptingAnswers = 0;
-        const SideLook& won = look(Side::Right);
-        label(kBanner).setForeColor(won.bannerColor);
-        label(kBanner).setCaption(won.banner);
-        playSound(won.sound);
+        ResultBanner::show(label(kBanner), true);
+        playSound(look(Side::Right).sound);
         return;
     }
     clearPicture(image(kCharacter));
