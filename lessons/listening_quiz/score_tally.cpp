@@ -14,11 +14,12 @@ ControlDesign tallyLabel(std::string name, Rect r, std::string text, double poin
 
 } // namespace
 
-std::vector<ControlDesign> ScoreTally::controls(const Layout& layout, const TallyNames& names) {
+std::vector<ControlDesign> ScoreTally::controls(const Layout& layout, const TallyNames& names,
+                                                double wrongHeadingPoints) {
     return {
         tallyLabel(names.rightHeading, layout.rightHeading, "○", 39.75, kRed).bold(),
         tallyLabel(names.rightCount, layout.rightCount, "0", 39.75, kRed).centered(),
-        tallyLabel(names.wrongHeading, layout.wrongHeading, "×", 54.75, kBlue).bold(),
+        tallyLabel(names.wrongHeading, layout.wrongHeading, "×", wrongHeadingPoints, kBlue).bold(),
         tallyLabel(names.wrongCount, layout.wrongCount, "0", 39.75, kBlue).centered(),
     };
 }

@@ -22,7 +22,9 @@ struct ScoreTally {
     struct Layout {
         Rect rightHeading, rightCount, wrongHeading, wrongCount;
     };
-    static std::vector<ControlDesign> controls(const Layout& layout, const TallyNames& names = {});
+    static constexpr double kWrongHeadingPoints = 54.75;
+    static std::vector<ControlDesign> controls(const Layout& layout, const TallyNames& names = {},
+                                               double wrongHeadingPoints = kWrongHeadingPoints);
 };
 
 /// "Good!" in red or "Bad!" in blue, large, when a game ends.

@@ -2,6 +2,7 @@
 
 #include "art/keys.h"
 #include "lessons/charts/tile_board.h"
+#include "lessons/listening_quiz/score_tally.h"
 
 namespace zarnavel {
 
@@ -11,13 +12,13 @@ constexpr Color kLightGreen = 0x0080FF80;
 constexpr Color kLightOrange = 0x0080C0FF;
 constexpr Color kYesColumn = 0x00C0FFFF; // light yellow
 constexpr Color kNoColumn = 0x00FFFFC0;  // light cyan
+constexpr ScoreTally::Layout kTally{.rightHeading = {736, 32, 57, 57},
+                                    .rightCount = {808, 32, 89, 57},
+                                    .wrongHeading = {728, 112, 57, 57},
+                                    .wrongCount = {808, 120, 89, 57}};
 
 ControlDesign labelRow(std::string name, Rect r) {
     return Label(std::move(name), r.left, r.top, r.width, r.height);
-}
-
-ControlDesign tally(std::string name, Rect r, std::string text, double points, Color colour) {
-    return labelRow(std::move(name), r).text(std::move(text)).size(points).fore(colour).back(kWhite);
 }
 
 ControlDesign mark(std::string name, Rect r, std::string text, double points, Color colour) {
@@ -58,8 +59,8 @@ YesNoAnswerDrill::YesNoAnswerDrill(const YesNoDrill& drill)
 
 ScreenDesign YesNoAnswerDrill::design() const {
     std::vector<ControlDesign> rows{
-        mark("Label20", {200, 32, 345, 145}, "Good!", 99.75, kRed),
-        mark("Label21", {216, 32, 345, 145}, "Bad!", 99.75, kBlue),
+        ResultBanner::hiddenBanner("Label20", {200, 32, 345, 145}, true, 99.75),
+        ResultBanner::hiddenBanner("Label21", {216, 32, 345, 145}, false, 99.75),
         mark("Label9", {376, 24, 273, 273}, "○", 200.25, kRed),
         // Its top edge lies above the window.
         mark("Label10", {328, -16, 281, 281}, "×", 270, kBlue),
@@ -70,11 +71,9 @@ ScreenDesign YesNoAnswerDrill::design() const {
             .fore(kLightGreen)
             .back(kHighlightText),
         labelRow("Label4", {688, 200, 257, 89}).size(20.25).fore(kLightOrange).back(kHighlightText),
-        tally("Label7", {736, 32, 57, 57}, "○", 39.75, kRed).bold(),
-        tally("Label6", {808, 32, 89, 57}, "0", 39.75, kRed).centered(),
-        tally("Label8", {728, 112, 57, 57}, "×", 48, kBlue).bold(),
-        tally("Label5", {808, 120, 89, 57}, "0", 39.75, kBlue).centered(),
     };
+    for (ControlDesign& row : ScoreTally::controls(kTally, {"Label7", "Label6", "Label8", "Label5"}, 48))
+        rows.push_back(std::move(row));
     for (const DrillAnswer& a : drill_.answers) {
         bool yes = drill_.isYes(a.code);
         int row = yes ? a.code - 1 : a.code - 1 - drill_.yesCount;
