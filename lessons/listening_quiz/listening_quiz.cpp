@@ -107,13 +107,15 @@ void ListeningQuiz::showCount(Side side) {
     label(look(side).countLabel).setCaption(std::to_string(count(side)));
 }
 
+void ListeningQuiz::clearTally() {
+    rightCount = 0;
+    wrongCount = 0;
+    showCount(Side::Right);
+    showCount(Side::Wrong);
+}
+
 void ListeningQuiz::start() {
-    if (rightCount == kGameLength || wrongCount == kGameLength) {
-        rightCount = 0;
-        wrongCount = 0;
-        label("Label4").setCaption("0");
-        label("Label5").setCaption("0");
-    }
+    if (rightCount == kGameLength || wrongCount == kGameLength) clearTally();
     label("Label6").setCaption("");
     acceptingAnswers = 1;
     // A run still going stops where it stands; feedbackFrame keeps its place for the next run.
@@ -130,11 +132,8 @@ void ListeningQuiz::stop() {
 }
 
 void ListeningQuiz::reset() {
-    rightCount = 0;
-    wrongCount = 0;
+    clearTally();
     label("Label6").setCaption("");
-    label("Label4").setCaption("0");
-    label("Label5").setCaption("0");
 }
 
 void ListeningQuiz::answer(int item) {

@@ -89,6 +89,9 @@ class ListeningQuiz : public StarPressScreen {
     std::string tileName(int item) const;
     /// The side's count into its tally label.
     void showCount(Side side);
+    /// Both counts back to 0, in their labels too.
+    void clearTally();
+    int& count(Side side) { return side == Side::Right ? rightCount : wrongCount; }
     bool timed() const { return config_.answerTime > 0; }
 
     // The engine's variables, as 32-bit whole numbers; the load step sets every one.
@@ -106,7 +109,6 @@ class ListeningQuiz : public StarPressScreen {
     void feedbackTick(Side side);
     void endTest(Side side);
     std::string prompt() const;
-    int& count(Side side) { return side == Side::Right ? rightCount : wrongCount; }
 
     QuizConfig config_;
 };

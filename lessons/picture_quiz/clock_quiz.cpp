@@ -42,8 +42,7 @@ void ClockQuiz::feedbackStep(Side side, int frame) {
     if (frame == feedbackLength() - 1) {
         acceptingAnswers = 0;
         feedbackFrame = 0;
-        int count = side == Side::Right ? rightCount : wrongCount;
-        if (count < kGameLength) askQuestion();
+        if (count(side) < kGameLength) askQuestion();
     }
 }
 
@@ -56,8 +55,7 @@ void ClockQuiz::reset() {
     clearGame();
     label("Label1").setCaption("");
     label("Label6").setCaption("");
-    label("Label4").setCaption("0");
-    label("Label5").setCaption("0");
+    clearTally();
     stopSound("Close");
     timer("Timer2").setEnabled(false);
     timer("Timer3").setEnabled(false);
