@@ -10,7 +10,6 @@ namespace {
 
 constexpr Color kGreen = 0x0000C000;
 constexpr Color kHighlight = 0x00C0E0FF;
-constexpr const char* kStar = "\\hako\\hosi.jpg";
 
 struct WordPlace {
     int left, top, width;
@@ -151,9 +150,9 @@ void AdditionGrid::resetClick() {
     showPicture(image("Image13"), "\\hako\\reset.jpg");
     restartGrid();
     for (int c = 1; c <= kSide; ++c)
-        showPicture(image(columnHeader(c)), kStar);
+        showPicture(image(columnHeader(c)), kStarPicture);
     for (int r = 1; r <= kSide; ++r)
-        showPicture(image(rowHeader(r)), kStar);
+        showPicture(image(rowHeader(r)), kStarPicture);
     timer("Timer3").setEnabled(false);
 }
 

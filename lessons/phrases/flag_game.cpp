@@ -1,6 +1,7 @@
 #include "lessons/phrases/flag_game.h"
 
 #include "art/keys.h"
+#include "lessons/charts/star_press.h"
 #include "lessons/listening_quiz/feedback_animation.h"
 #include "lessons/listening_quiz/score_tally.h"
 #include "lessons/phrases/flag_commands.h"
@@ -14,7 +15,6 @@ constexpr const char* kFigure = "Image1";
 constexpr const char* kStartButton = "Image7";
 constexpr const char* kBanner = "Label3";
 constexpr const char* kStart = "\\hako\\start.jpg";
-constexpr const char* kStar = "\\hako\\hosi.jpg";
 
 constexpr std::array<const char*, 4> kAnswerButtons{"Image2", "Image4", "Image3", "Image5"};
 constexpr int kAnswerTop = 576, kAnswerSize = 145;
@@ -143,7 +143,7 @@ void FlagGame::answer(int state) {
 void FlagGame::rightFlag() {
     playSound(look(Side::Right).sound);
     ++starCount;
-    showPicture(image(starSlot(starCount)), kStar);
+    showPicture(image(starSlot(starCount)), kStarPicture);
     if (starCount != kStars) return;
     ResultBanner::show(label(kBanner), true);
     timer("Timer2").setEnabled(true);

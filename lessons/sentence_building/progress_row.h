@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/screen_part.h"
+#include "lessons/charts/star_press.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ class ProgressRow : public ScreenPart {
   public:
     /// The label background of the current question.
     static constexpr Color kMarked = 0x00C0E0FF;
-    static constexpr const char* kStar = "\\hako\\hosi.jpg";
+    static constexpr const char* kStar = kStarPicture;
 
     /// Cell k (from 1) is cells[k - 1]; the labels' text is `labelText`.
     ProgressRow(Screen& screen, std::vector<ProgressCell> cells, Color labelText = kButtonText);
