@@ -5,7 +5,6 @@
 #include "lessons/charts/tile_board.h"
 #include "lessons/listening_quiz/feedback_animation.h"
 #include "lessons/listening_quiz/score_tally.h"
-#include "lessons/listening_quiz/voice_toggle.h"
 
 #include <utility>
 
@@ -116,11 +115,10 @@ std::string HillRaceQuiz::figure(int step) {
     return "Image" + std::to_string(11 + step);
 }
 
-HillRaceQuiz::HillRaceQuiz(HillRaceConfig config) : Screen(config.id), config_(std::move(config)) {
+HillRaceQuiz::HillRaceQuiz(HillRaceConfig config)
+    : Screen(config.id), config_(std::move(config)), voice_(*this, "Image7", voiceOn) {
     // The pressed faces stay when a press is released outside its button, until the button's next Click.
     addBackButton("Image6", config_.parent, {.stopWord = "close"});
-    onMouseDown("Image7", [this] { showPicture(image("Image7"), VoiceToggle::pressedFace(voiceOn)); });
-    onClick("Image7", [this] { showPicture(image("Image7"), VoiceToggle::flip(voiceOn)); });
     addPictureButton("Image8", "\\hako\\start.jpg");
     onClick("Image8", [this] { start(); });
     addPictureButton("Image9", "\\hako\\reset.jpg");
@@ -170,7 +168,7 @@ ScreenDesign HillRaceQuiz::design() const {
     }
     rows.push_back(labelAt(kPrompt, l.prompt).size(l.promptPoints).centered().back(kCaptionText).bordered());
     rows.push_back(imageAt("Image6", {944, 8, 65, 65}).pic(art::closeFace()).hand());
-    rows.push_back(imageAt("Image7", l.voice).pic(art::mouth(art::Mouth::Open)).hand());
+    rows.push_back(VoiceToggle::row("Image7", l.voice));
     rows.push_back(imageAt("Image8", l.start).pic(art::startFace()).hand());
     rows.push_back(imageAt("Image9", l.reset).pic(art::resetFace()).hand());
     rows.push_back(Timer("Timer1", 2000, false));
@@ -270,8 +268,7 @@ void HillRaceQuiz::nextQuestion() {
     acceptingAnswers = 1;
     if (config_.sentenceTypeMarkers) hideMarkers();
     drawItems();
-    playSound(voiceOn == 1 ? numberedFile(config_.folder, answerItem, ".wav")
-                           : std::string(VoiceToggle::kBeep));
+    playSound(voice_.prompt(numberedFile(config_.folder, answerItem, ".wav")));
     label(kPrompt).setCaption(std::string(item(answerItem).prompt));
     for (int slot = 1; slot <= kSlots; ++slot) {
         int k = slotItem(slot);

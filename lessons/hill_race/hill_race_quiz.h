@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/screen.h"
+#include "lessons/listening_quiz/voice_toggle.h"
 
 #include <array>
 #include <string>
@@ -96,6 +97,7 @@ class HillRaceQuiz : public Screen {
     void winTick();
 
     HillRaceConfig config_;
+    VoiceToggle voice_;
 
     // The race's variables, as 32-bit whole numbers; they live for the whole run.
     int acceptingAnswers = 0;

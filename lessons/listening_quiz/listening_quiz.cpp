@@ -2,7 +2,6 @@
 
 #include "art/keys.h"
 #include "lessons/charts/tile_board.h"
-#include "lessons/listening_quiz/voice_toggle.h"
 
 namespace zarnavel {
 
@@ -35,10 +34,7 @@ ListeningQuiz::ListeningQuiz(QuizConfig config) : StarPressScreen(config.id), co
         reset();
     });
     onMouseUp("Image31", [this] { showPicture(image("Image31"), "\\hako\\reset.jpg"); });
-    if (config_.layout.voice) {
-        onMouseDown("Image32", [this] { showPicture(image("Image32"), VoiceToggle::pressedFace(voiceOn)); });
-        onClick("Image32", [this] { showPicture(image("Image32"), VoiceToggle::flip(voiceOn)); });
-    }
+    if (config_.layout.voice) voice_.emplace(*this, "Image32", voiceOn);
     for (int k = config_.firstItem; k < config_.firstItem + config_.itemCount; ++k) {
         std::string tile = tileName(k);
         if (config_.starPress) addStarPress(tile);
@@ -63,7 +59,7 @@ ScreenDesign ListeningQuiz::design() const {
     rows.push_back(picture("Image29", l.start, art::startFace()).hand());
     if (l.stop) rows.push_back(picture("Image30", *l.stop, art::stopFace()).hand());
     rows.push_back(picture("Image31", l.reset, art::resetFace()).hand());
-    if (l.voice) rows.push_back(picture("Image32", *l.voice, art::mouth(art::Mouth::Open)).hand());
+    if (l.voice) rows.push_back(VoiceToggle::row("Image32", *l.voice));
     if (timed()) rows.push_back(Timer("Timer1", config_.answerTime));
     rows.push_back(Timer("Timer2", FeedbackAnimation::kInterval));
     rows.push_back(Timer("Timer3", FeedbackAnimation::kInterval));
@@ -154,8 +150,8 @@ void ListeningQuiz::askQuestion() {
 }
 
 std::string ListeningQuiz::prompt() const {
-    if (config_.layout.voice && voiceOn != 1) return std::string(VoiceToggle::kBeep);
-    return numberedFile(config_.promptFolder, targetItem, ".wav");
+    std::string recording = numberedFile(config_.promptFolder, targetItem, ".wav");
+    return voice_ ? voice_->prompt(std::move(recording)) : recording;
 }
 
 void ListeningQuiz::judgeAnswer() {

@@ -5,6 +5,7 @@
 #include "lessons/charts/star_press.h"
 #include "lessons/listening_quiz/feedback_animation.h"
 #include "lessons/listening_quiz/score_tally.h"
+#include "lessons/listening_quiz/voice_toggle.h"
 
 #include <optional>
 #include <string>
@@ -111,6 +112,7 @@ class ListeningQuiz : public StarPressScreen {
     std::string prompt() const;
 
     QuizConfig config_;
+    std::optional<VoiceToggle> voice_; ///< when the layout has one
 };
 
 } // namespace zarnavel

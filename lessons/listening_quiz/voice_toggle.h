@@ -1,24 +1,29 @@
 // The mouth button that swaps a quiz's spoken prompt for a beep and back.
 #pragma once
 
+#include "common/screen_part.h"
+
+#include <string>
 #include <string_view>
 
 namespace zarnavel {
 
-/// The VoiceToggle's looks and its flip of `voiceOn` (1 spoken, 0 the beep). A screen binds its button's
-/// MouseDown to `pressedFace` and its Click to `flip`; the change counts from the next prompt.
-struct VoiceToggle {
+/// The VoiceToggle: a mouth button that flips its screen's `voiceOn` (1 spoken, 0 the beep). Its MouseDown
+/// shows the pressed face of the state in force, its Click flips the state and shows the new plain face;
+/// the change counts from the next prompt.
+class VoiceToggle : public ScreenPart {
+  public:
     static constexpr std::string_view kBeep = "\\ongen\\piko.wav";
 
-    /// The pressed face of the state in force.
-    static constexpr std::string_view pressedFace(int voiceOn) {
-        return voiceOn == 1 ? "\\hako\\kuchion.jpg" : "\\hako\\mukuchion.jpg";
-    }
-    /// Switches the state and gives the plain face of the new one.
-    static constexpr std::string_view flip(int& voiceOn) {
-        voiceOn = voiceOn == 1 ? 0 : 1;
-        return voiceOn == 1 ? "\\hako\\kuchi.jpg" : "\\hako\\mukuchi.jpg";
-    }
+    VoiceToggle(Screen& screen, std::string button, int& voiceOn);
+
+    /// The button's design row: the open mouth.
+    static ControlDesign row(std::string button, Rect rect);
+    /// What a prompt plays: its recording while the voice is on, the beep while it is off.
+    std::string prompt(std::string recording) const;
+
+  private:
+    int& voiceOn_;
 };
 
 } // namespace zarnavel
