@@ -84,12 +84,6 @@ void SentenceBuilder::load() {
     rewardTick = 0;
     acceptingAnswers = 0;
     playEntrySound("\\ongen\\top.wav");
-    wordText.assign(config_.words.size() + 1, "");
-    capitalText.assign(config_.words.size() + 1, "");
-    for (const BuilderWord& w : config_.words) {
-        wordText[static_cast<size_t>(w.index)] = w.text;
-        capitalText[static_cast<size_t>(w.index)] = w.capital;
-    }
 }
 
 void SentenceBuilder::stopTimers() {
@@ -173,13 +167,13 @@ void SentenceBuilder::wordClicked(int w) {
 std::string SentenceBuilder::firstSlotText(int w) const {
     for (const FirstSlotText& special : config_.firstSlotTexts)
         if (special.word == w && special.item == buildItem) return std::string(special.text);
-    return config_.capitals ? capitalText[static_cast<size_t>(w)] : wordText[static_cast<size_t>(w)];
+    return std::string(config_.capitals ? word(w).capital : word(w).text);
 }
 
 void SentenceBuilder::placeWord() {
     int w = builtWords[static_cast<size_t>(wordCount)];
     const BuilderSlot& slot = config_.layout.slots[static_cast<size_t>(wordCount - 1)];
-    label(slot.name).setCaption(wordCount == 1 ? firstSlotText(w) : wordText[static_cast<size_t>(w)]);
+    label(slot.name).setCaption(wordCount == 1 ? firstSlotText(w) : std::string(word(w).text));
     acceptingAnswers = wordCount < slotCount() ? 1 : 0;
     if (word(w).sound) playSound(numberedFile(config_.soundFolder, w, ".wav"));
 }

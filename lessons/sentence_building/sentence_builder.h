@@ -144,7 +144,6 @@ class SentenceBuilder : public Screen {
 
     BuilderConfig config_;
     ProgressRow row_;
-    std::vector<std::string> wordText, capitalText;
 };
 
 } // namespace zarnavel
