@@ -91,15 +91,9 @@ void CountingBoard::addItem(int n) {
     if (count >= kMaxCount) return;
     lastRow = n;
     int k = ++count;
-    SoundPlayer& p = player();
-    if (k == 1) {
-        // One item has no plural to follow: a plural still due from an earlier add is dropped.
-        timer("Timer1").setEnabled(false);
-        p.FileName = assetPath(noun.singularSound);
-    } else {
-        timer("Timer1").setEnabled(true); // a countdown already running goes on
-        p.FileName = assetPath(countWord(k).numberSound);
-    }
+    // One item has no plural to follow: a plural still due from an earlier add is dropped. For more, a
+    // countdown already running goes on.
+    timer("Timer1").setEnabled(k != 1);
     TileRef s = slot(n, k);
     showPicture(image(s.name, s.index), noun.itemPicture);
     const GrammarNotes& notes = kNotes[static_cast<size_t>(n - 1)];
@@ -107,9 +101,7 @@ void CountingBoard::addItem(int n) {
     label("Label2").setCaption(k == 1 && n == 1 ? std::string(kOneRabbit)
                                                 : japaneseCountedPhrase(n, k, true));
     label("Label3").setCaption(std::string(k == 1 ? notes.singular : notes.plural));
-    p.Command("Close");
-    p.Command("Open");
-    p.Command("Play");
+    playSound(k == 1 ? noun.singularSound : countWord(k).numberSound);
 }
 
 void CountingBoard::clearRow(int n) {
