@@ -11,6 +11,8 @@ inline constexpr Color kWhite = 0x00FFFFFF;
 inline constexpr Color kBlack = 0x00000000;
 inline constexpr Color kRed = 0x000000FF;
 inline constexpr Color kBlue = 0x00FF0000;
+inline constexpr Color kGreen = 0x0000C000;
+inline constexpr Color kCyan = 0x00FFFF00;
 
 // The five scheme colours the designs use.
 inline constexpr Color kWindowBackground = 0x80000005;

@@ -8,7 +8,6 @@
 namespace zarnavel {
 namespace {
 
-constexpr Color kGreen = 0x0000C000;
 constexpr Color kHighlight = 0x00C0E0FF;
 
 struct WordPlace {

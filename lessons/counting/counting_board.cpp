@@ -6,9 +6,6 @@
 namespace zarnavel {
 namespace {
 
-constexpr Color kCyan = 0x00FFFF00;
-constexpr Color kGreen = 0x0000C000;
-
 // The rabbit's one item carries a hint on how rabbits are counted; the other nouns' is the phrase itself.
 constexpr std::string_view kOneRabbit = "１わのうさぎ（うさぎは、１わ・２わとかぞえる。）";
 

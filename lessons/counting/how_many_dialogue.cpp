@@ -9,8 +9,6 @@
 namespace zarnavel {
 namespace {
 
-constexpr Color kCyan = 0x00FFFF00;
-constexpr Color kGreen = 0x0000C000;
 constexpr int kAsker = 3;    // Lisa
 constexpr int kAnswerer = 2; // Bob
 

@@ -8,7 +8,6 @@
 namespace zarnavel {
 namespace {
 
-constexpr Color kCyan = 0x00FFFF00;
 constexpr int kCustomer = 2; // Bob
 constexpr int kCustomerTop = 152;
 constexpr int kOutOfSight = -220; // the customer's left before he walks in and after he walks out

@@ -9,8 +9,6 @@
 namespace zarnavel {
 namespace {
 
-constexpr Color kGreen = 0x0000C000;
-constexpr Color kCyan = 0x00FFFF00;
 constexpr int kSlots = 7;
 
 // Row n: the English words of slots 1 to 3, their glosses (slots 4 to 6) and the Japanese sentence (slot 7).

@@ -7,8 +7,6 @@
 namespace zarnavel {
 namespace {
 
-constexpr Color kCyan = 0x00FFFF00;
-constexpr Color kGreen = 0x0000C000;
 constexpr int kWordsPerRow = 5;
 constexpr std::array<int, kWordsPerRow> kSlotLefts{376, 512, 640, 768, 888};
 constexpr std::array<int, kWordsPerRow> kSlotWidths{121, 113, 113, 105, 105};

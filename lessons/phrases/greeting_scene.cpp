@@ -10,7 +10,6 @@
 namespace zarnavel {
 namespace {
 
-constexpr Color kGreen = 0x0000C000;
 constexpr Color kSecondBlue = 0x00C00000;
 constexpr int kSlideStep = 28;
 constexpr int kSlideEnd = 280;

@@ -14,7 +14,6 @@ namespace zarnavel {
 namespace {
 
 constexpr Color kNameBlue = 0x00FF0000;
-constexpr Color kGreen = 0x0000C000;
 constexpr int kSentenceMs[] = {3000, 6000, 9000};
 constexpr int kNameCardMs = 200, kFoodMs = 350;
 constexpr int kSmallNameTick = 8, kLargeNameTick = 10;

@@ -6,7 +6,6 @@
 namespace zarnavel {
 namespace {
 
-constexpr Color kCyan = 0x00FFFF00;
 constexpr int kLastBlink = 8;
 
 } // namespace

@@ -6,7 +6,6 @@
 namespace zarnavel {
 namespace {
 
-constexpr Color kCyan = 0x00FFFF00;
 constexpr int kAnswerLeft = 352;
 constexpr int kParkedTop = -208; // wholly above the screen but for its lowest rows
 constexpr int kLandedTop = 16;   // 8 pixels inside the item frame

@@ -7,8 +7,6 @@
 namespace zarnavel {
 namespace {
 
-constexpr Color kCyan = 0x00FFFF00;
-constexpr Color kGreen = 0x0000C000;
 constexpr int kSpinFrames = 6;
 
 } // namespace

@@ -35,7 +35,6 @@ struct WordBoardLook {
 };
 
 inline constexpr Color kLightOrange = 0x0080C0FF;
-inline constexpr Color kGreen = 0x0000C000;
 
 /// The look of もの, たべもの and どうぶつ.
 inline constexpr WordBoardLook kWordsOneLook{

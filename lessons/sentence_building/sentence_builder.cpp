@@ -18,7 +18,6 @@ constexpr const char* kPrompt = "Label1";
 constexpr const char* kQuestionMark = "Label64";
 constexpr const char* kNegativeMark = "Label65";
 constexpr const char* kScore = "Label66";
-constexpr Color kGreen = 0x0000C000;
 
 ControlDesign picture(std::string name, Rect r) {
     return Image(std::move(name), r.left, r.top, r.width, r.height);

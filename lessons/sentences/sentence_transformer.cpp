@@ -10,7 +10,7 @@ namespace zarnavel {
 namespace {
 
 constexpr int kSentences = 27;
-constexpr Color kCyan = 0x00FFFF00, kGreen = 0x0000FF00, kLightRed = 0x00C0C0FF;
+constexpr Color kBrightGreen = 0x0000FF00, kLightRed = 0x00C0C0FF;
 
 // What each step loads into the transformer buttons: nothing, the plain face, or the closed look (the
 // pressed face) that shuts the answers.
@@ -90,7 +90,7 @@ ScreenDesign SentenceTransformerLesson::design() const {
             .hidden(),
         line("Label2", {88, 312, 881, 33}, 15.75, kCyan).centered(),
         line("Label1", english, 36, kButtonText).centered(),
-        line("Label3", translation, 20.25, kGreen).centered(),
+        line("Label3", translation, 20.25, kBrightGreen).centered(),
         line("Label4", {664, 112, 321, 121}, 18, kLightRed),
         Image("Image28", 392, 16, 241, 241).bordered(),
         Image(kQuestionButton.name, 48, 144, 89, 49).pic(transformerFace(kQuestionButton)).hand(),

@@ -10,8 +10,7 @@ namespace {
 
 constexpr int kButtonSize = 97;
 constexpr int kStep = 112;
-constexpr Color kCyan = 0x00FFFF00;
-constexpr Color kGreen = 0x0000FF00;
+constexpr Color kBrightGreen = 0x0000FF00;
 
 ControlDesign line(std::string name, Rect r, double points, Color fore) {
     return Label(std::move(name), r.left, r.top, r.width, r.height)
@@ -51,7 +50,7 @@ ScreenDesign WhQuestionLesson::design() const {
     rows.push_back(Image("Image29", 208, 176, 153, 57).pic(whAnswerFace()).hand());
     rows.push_back(line("Label1", {88, 264, 881, 57}, 36, kButtonText));
     rows.push_back(line("Label2", {88, 312, 881, 33}, 15.75, kCyan));
-    rows.push_back(line("Label3", {88, 352, 873, 41}, 20.25, kGreen));
+    rows.push_back(line("Label3", {88, 352, 873, 41}, 20.25, kBrightGreen));
     rows.push_back(Image("Image33", 944, 8, 65, 65).pic(art::closeFace()).hand());
     return {.backColor = kWindowBackground, .controls = std::move(rows)};
 }
