@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -22,13 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool isOpenWord(const std::string& word) {
-    std::string lower = word;
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower == "open";
-}
-
-/// What the screens asked for, each with the screen that asked first.
+/// What the screens asked for, each with the screen the first walk that asked for it started on.
 struct Asked {
     std::map<std::string, std::string> pictures, sounds;
 };
@@ -36,9 +28,8 @@ struct Asked {
 void collect(const headless::Harness& h, const std::string& id, Asked& asked) {
     for (const std::string& name : h.picturesAsked())
         asked.pictures.emplace(name, id);
-    for (const auto& command : h.commands())
-        if (isOpenWord(command.word) && !command.file.empty())
-            asked.sounds.emplace(command.file, command.screen);
+    for (const std::string& name : h.opened())
+        if (!name.empty()) asked.sounds.emplace(name, id);
 }
 
 Asked playEveryScreen() {
@@ -82,7 +73,8 @@ TEST(AssetCoverage, EveryFileAScreenAsksForIsInTheCatalogue) {
     }
     for (const auto& [name, screen] : asked.sounds) {
         const assets::Entry* entry = catalogue.find(name);
-        EXPECT_TRUE(entry && entry->kind != assets::EntryKind::Picture) << screen << " plays " << name;
+        EXPECT_TRUE(entry && entry->kind != assets::EntryKind::Picture)
+            << "a walk from " << screen << " plays " << name;
     }
 }
 
