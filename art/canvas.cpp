@@ -87,6 +87,13 @@ void paintBitmap(cairo_t* cr, const Bitmap& bitmap, double x, double y, double w
     cairo_surface_destroy(source);
 }
 
+void disc(cairo_t* cr, double x, double y, double r, Rgb colour, double alpha) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * std::numbers::pi);
+    setColour(cr, colour, alpha);
+    cairo_fill(cr);
+}
+
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);

@@ -35,6 +35,8 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double rad
 void fillAll(cairo_t* cr, Rgb colour);
 /// Draws `bitmap` scaled to the rectangle.
 void paintBitmap(cairo_t* cr, const Bitmap& bitmap, double x, double y, double w, double h);
+/// Fills a circle in `colour`, drawn as a new sub-path of the current path.
+void disc(cairo_t* cr, double x, double y, double r, Rgb colour, double alpha = 1.0);
 /// An ellipse as a new sub-path of the current path.
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 /// A five-pointed star centred on (cx, cy) as the current path.

@@ -28,10 +28,18 @@ CaptionLayout layOut(const LabelStyle& style, double points, const Frame& f) {
     return layOutCaption(style, points * 4.0 / 3.0, f.innerWidth, f.innerHeight);
 }
 
-double fitted(const LabelStyle& style, const Frame& f) {
+struct Fitted {
+    double points;
+    PangoLayout* layout; ///< at `points`; null for an empty caption
+};
+
+// The size the caption is drawn at, with its layout there: a caption that fits at its own size (the usual
+// case) is laid out once.
+Fitted fitted(const LabelStyle& style, const Frame& f) {
     constexpr double smallest = 1, step = 0.25;
-    if (style.caption.empty() || style.points <= smallest || layOut(style, style.points, f).fits)
-        return style.points;
+    if (style.caption.empty()) return {style.points, nullptr};
+    CaptionLayout own = layOut(style, style.points, f);
+    if (style.points <= smallest || own.fits) return {style.points, own.layout};
     // Sizes as steps from the smallest: `low` is taken when no larger one fits, `high` never fits.
     int low = 0, high = static_cast<int>(std::ceil((style.points - smallest) / step));
     while (high - low > 1) {
@@ -41,7 +49,8 @@ double fitted(const LabelStyle& style, const Frame& f) {
         else
             high = middle;
     }
-    return smallest + low * step;
+    double points = smallest + low * step;
+    return {points, layOut(style, points, f).layout};
 }
 
 } // namespace
@@ -51,7 +60,7 @@ bool labelFits(const LabelStyle& style, int width, int height) {
 }
 
 double fittedPoints(const LabelStyle& style, int width, int height) {
-    return fitted(style, frameOf(style, width, height));
+    return fitted(style, frameOf(style, width, height)).points;
 }
 
 Bitmap renderLabel(const LabelStyle& style, int width, int height) {
@@ -60,7 +69,7 @@ Bitmap renderLabel(const LabelStyle& style, int width, int height) {
     cairo_t* cr = canvas.cr();
     if (style.opaque) fillAll(cr, style.back);
     if (!style.caption.empty()) {
-        PangoLayout* layout = layOut(style, fitted(style, f), f).layout;
+        PangoLayout* layout = fitted(style, f).layout;
         cairo_save(cr);
         cairo_rectangle(cr, f.inset, f.inset, f.width - 2 * f.inset, f.height - 2 * f.inset);
         cairo_clip(cr);

@@ -16,6 +16,8 @@ struct LabelStyle {
     bool opaque = true; ///< false: alpha 0 wherever no glyph is drawn
     enum class Align { Left, Center, Right } align = Align::Left;
     bool border = false; ///< a one-pixel black frame
+
+    friend bool operator==(const LabelStyle&, const LabelStyle&) = default;
 };
 
 /// Whether the caption fits its label of width by height whole at its own size: every line's ink and

@@ -33,13 +33,6 @@ constexpr Look cast[] = {
     {Hair::Spiky, {25, 25, 30}, {235, 70, 45}, {250, 210, 170}, true}, // Hiroshi
 };
 
-void disc(cairo_t* cr, double x, double y, double r, Rgb colour, double alpha = 1) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * pi);
-    setColour(cr, colour, alpha);
-    cairo_fill(cr);
-}
-
 void backHair(cairo_t* cr, const Look& look) {
     setColour(cr, look.hairColour);
     switch (look.hair) {

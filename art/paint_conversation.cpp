@@ -16,13 +16,6 @@ constexpr double pi = std::numbers::pi;
 constexpr Rgb fur{228, 182, 120}, ear{150, 95, 50}, collar{225, 40, 60}, nose{40, 30, 30};
 constexpr double ground = 86; // where her paws stand
 
-void disc(cairo_t* cr, double x, double y, double r, Rgb colour) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * pi);
-    setColour(cr, colour);
-    cairo_fill(cr);
-}
-
 void stroke(cairo_t* cr, Rgb colour, double width) {
     setColour(cr, colour);
     cairo_set_line_width(cr, width);

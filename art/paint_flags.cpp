@@ -22,13 +22,6 @@ constexpr Rgb kShirt{255, 175, 40};
 constexpr Rgb kTrousers{50, 80, 160};
 constexpr Rgb kHair{60, 40, 30};
 
-void disc(cairo_t* cr, double x, double y, double r, Rgb colour) {
-    cairo_new_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * pi);
-    setColour(cr, colour);
-    cairo_fill(cr);
-}
-
 void outlined(cairo_t* cr, Rgb fill, Rgb rim, double width) {
     setColour(cr, fill);
     cairo_fill_preserve(cr);

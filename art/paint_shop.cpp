@@ -19,13 +19,6 @@ constexpr Rgb kScarf{215, 40, 40};
 constexpr Rgb kLinen{252, 252, 250};
 constexpr Rgb kLinenShade{215, 218, 225};
 
-void disc(cairo_t* cr, double x, double y, double r, Rgb colour) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * pi);
-    setColour(cr, colour);
-    cairo_fill(cr);
-}
-
 void outlined(cairo_t* cr, Rgb fill) {
     setColour(cr, fill);
     cairo_fill_preserve(cr);

@@ -86,6 +86,9 @@ TextEngine::~TextEngine() {
 }
 
 PangoLayout* TextEngine::layout(std::string_view text, Font font, double pixels, bool bold) {
+    // Drawing a layout leaves the context with that drawing's transformation; measuring starts from none, so
+    // that a text is measured the same whatever this thread drew before it.
+    pango_context_set_matrix(context_, nullptr);
     pango_font_description_set_family(description_,
                                       font == Font::Emoji ? "Noto Color Emoji" : gothicFamily().c_str());
     pango_font_description_set_weight(description_, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);

@@ -202,9 +202,7 @@ void Catalogue::add(Entry entry) {
 }
 
 const Entry* Catalogue::find(std::string_view relPath) const {
-    Entry probe;
-    probe.relPath = zarnavel::canonicalAssetName(relPath);
-    auto it = byOutputPath_.find(probe.outputPath());
+    auto it = byOutputPath_.find(lowerOutputPath(zarnavel::canonicalAssetName(relPath)));
     return it == byOutputPath_.end() ? nullptr : &entries_[it->second];
 }
 

@@ -110,13 +110,10 @@ void Screen::leaveTo(std::string_view target, std::string_view stopWord) {
 void Screen::playEntrySound(std::string_view relative, std::string_view playWord) {
     SoundPlayer& p = player();
     p.DeviceType = "WaveAudio";
-    p.FileName = assetPath(relative);
     p.Notify = false;
     p.Wait = true;
     p.Shareable = false;
-    p.Command("Close");
-    p.Command("Open");
-    p.Command(playWord);
+    playSound(relative, {.play = playWord});
 }
 
 void Screen::playSound(std::string_view relative, CommandWords words) {

@@ -1,5 +1,6 @@
 #include "art/arrangement_keys.h"
 #include "art/keys.h"
+#include "art/label.h"
 #include "art/render.h"
 #include "pixels.h"
 
@@ -218,6 +219,20 @@ TEST(Render, ThreadsDrawTheSamePictures) {
         t.join();
     for (size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(together[i].pixels, alone[i].pixels) << cases[i].name;
+}
+
+TEST(Render, WhatAThreadDrewBeforeChangesNoLaterPictureOrLabel) {
+    // Each thread keeps one text engine; a drawing under a transformation must leave nothing in it that
+    // moves the text of the next. A thread of its own starts from a fresh engine.
+    const std::string lettered = letter("j", Rgb{30, 110, 225});
+    LabelStyle label{.caption = "What is this? これは なんですか", .points = 18};
+    std::thread([&] {
+        Bitmap letterFirst = render(lettered, 256, 256);
+        Bitmap labelFirst = renderLabel(label, 200, 60);
+        render(arrangement("leaf 日 #e03c3c"), 241, 241);
+        EXPECT_EQ(render(lettered, 256, 256).pixels, letterFirst.pixels);
+        EXPECT_EQ(renderLabel(label, 200, 60).pixels, labelFirst.pixels);
+    }).join();
 }
 
 } // namespace

@@ -111,8 +111,11 @@ bool Harness::captionFits(const std::string& name, int index) const {
 }
 
 std::optional<std::pair<int, int>> Harness::pressPoint(const std::string& name, int index) const {
+    return pressPoint(control(name, index));
+}
+
+std::optional<std::pair<int, int>> Harness::pressPoint(const Control& target) const {
     Window* window = frontScreen().window();
-    const Control& target = control(name, index);
     const Rect& r = target.rect();
     // The centre first, then a grid over the control: the first point where it is the topmost one.
     if (window->controlAt(r.left + r.width / 2, r.top + r.height / 2) == &target)

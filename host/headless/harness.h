@@ -80,6 +80,8 @@ class Harness {
     /// Where a press on the named control lands: its centre, or else the first point of a grid over it
     /// where it is the topmost control; nothing when it cannot be reached.
     std::optional<std::pair<int, int>> pressPoint(const std::string& name, int index = -1) const;
+    /// The same for a control of the front screen already in hand.
+    std::optional<std::pair<int, int>> pressPoint(const Control& target) const;
 
     // What the players heard.
     std::vector<HeardCommand> commands(std::string_view screen = {}) const;

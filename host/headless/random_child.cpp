@@ -35,7 +35,7 @@ std::vector<RandomChild::Target> RandomChild::targets(const Screen& front) const
     std::vector<Target> found;
     for (const auto& control : front.window()->controls()) {
         if (!control->visible() || avoided_.contains({front.id(), control->name()})) continue;
-        if (auto point = h_.pressPoint(control->name(), control->index()))
+        if (auto point = h_.pressPoint(*control))
             found.push_back({control.get(), point->first, point->second});
     }
     return found;

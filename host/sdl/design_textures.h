@@ -1,5 +1,6 @@
 // Design-time pictures drawn by code at the size they are shown. They belong to the program, not to a
-// file, so they are kept across showings; only the least recently drawn go when the cache grows large.
+// file, so they are kept across showings; when the cache grows past its budget, those the last frame did not
+// draw go.
 #pragma once
 
 #include "art/bitmap.h"

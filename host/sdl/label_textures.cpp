@@ -4,16 +4,6 @@
 
 namespace zarnavel::sdl {
 
-namespace {
-
-bool sameStyle(const art::LabelStyle& a, const art::LabelStyle& b) {
-    return a.caption == b.caption && a.points == b.points && a.bold == b.bold && a.italic == b.italic &&
-           a.underline == b.underline && a.fore == b.fore && a.back == b.back && a.opaque == b.opaque &&
-           a.align == b.align && a.border == b.border;
-}
-
-} // namespace
-
 SDL_Texture* LabelTextures::get(const Control& label) {
     auto [it, fresh] = entries_.try_emplace(&label);
     Entry& entry = it->second;
@@ -22,7 +12,7 @@ SDL_Texture* LabelTextures::get(const Control& label) {
     // be fooled by a new control that took a dropped one's address.
     art::LabelStyle style = labelStyle(label);
     bool sizeKept = entry.rect.width == label.rect().width && entry.rect.height == label.rect().height;
-    if (!fresh && sizeKept && sameStyle(style, entry.style)) return entry.texture.get();
+    if (!fresh && sizeKept && style == entry.style) return entry.texture.get();
     entry.style = std::move(style);
     entry.rect = label.rect();
     entry.texture =

@@ -1,7 +1,5 @@
 #include "host/sdl/painter.h"
 
-#include "host/sdl/picture_files.h"
-
 #include <ranges>
 #include <vector>
 
@@ -60,18 +58,14 @@ void Painter::drawWindow(const Window& window) {
 void Painter::drawBackground(const Window& window) {
     const Picture& picture = window.background();
     SDL_Rect place{0, 0, window.backgroundWidth(), window.backgroundHeight()};
-    SDL_Texture* texture = nullptr;
-    if (picture.source == Picture::Source::Design && place.w > 0 && place.h > 0) {
-        texture = design_.get(picture.name, place.w, place.h);
-    } else if (picture.source == Picture::Source::File) {
-        // A file lies at its own size.
-        if (auto* file = dynamic_cast<const FilePicture*>(picture.pixels.get())) {
-            place.w = file->width();
-            place.h = file->height();
-            texture = file->texture(renderer_, generation_, place.w, place.h);
-        }
+    // A file lies at its own size.
+    if (const FilePicture* file = fileOf(picture)) {
+        place.w = file->width();
+        place.h = file->height();
     }
-    if (texture) SDL_RenderCopy(renderer_, texture, nullptr, &place);
+    if (place.w <= 0 || place.h <= 0) return;
+    if (SDL_Texture* texture = textureOf(picture, place.w, place.h))
+        SDL_RenderCopy(renderer_, texture, nullptr, &place);
 }
 
 void Painter::drawControl(const Control& control) {
@@ -97,15 +91,19 @@ void Painter::drawControl(const Control& control) {
 }
 
 void Painter::drawPicture(const Control& image, const SDL_Rect& place) {
-    const Picture& picture = image.picture();
-    SDL_Texture* texture = nullptr;
-    if (picture.source == Picture::Source::Design) {
-        texture = design_.get(picture.name, place.w, place.h);
-    } else if (picture.source == Picture::Source::File) {
-        if (auto* file = dynamic_cast<const FilePicture*>(picture.pixels.get()))
-            texture = file->texture(renderer_, generation_, place.w, place.h);
-    }
-    if (texture) SDL_RenderCopy(renderer_, texture, nullptr, &place);
+    if (SDL_Texture* texture = textureOf(image.picture(), place.w, place.h))
+        SDL_RenderCopy(renderer_, texture, nullptr, &place);
+}
+
+const FilePicture* Painter::fileOf(const Picture& picture) {
+    return picture.source == Picture::Source::File ? dynamic_cast<const FilePicture*>(picture.pixels.get())
+                                                   : nullptr;
+}
+
+SDL_Texture* Painter::textureOf(const Picture& picture, int width, int height) {
+    if (picture.source == Picture::Source::Design) return design_.get(picture.name, width, height);
+    const FilePicture* file = fileOf(picture);
+    return file ? file->texture(renderer_, generation_, width, height) : nullptr;
 }
 
 void Painter::fill(const SDL_Rect& place, Color color) {

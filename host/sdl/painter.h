@@ -5,6 +5,7 @@
 #include "host/sdl/design_textures.h"
 #include "host/sdl/dot_layer.h"
 #include "host/sdl/label_textures.h"
+#include "host/sdl/picture_files.h"
 
 namespace zarnavel::sdl {
 
@@ -27,6 +28,10 @@ class Painter {
     void drawBackground(const Window& window);
     void drawControl(const Control& control);
     void drawPicture(const Control& image, const SDL_Rect& place);
+    /// The loaded file a picture shows, or null.
+    static const FilePicture* fileOf(const Picture& picture);
+    /// The texture a picture is drawn from at width by height, or null.
+    SDL_Texture* textureOf(const Picture& picture, int width, int height);
     void fill(const SDL_Rect& place, Color color);
     void outline(const SDL_Rect& place);
 

@@ -1,5 +1,5 @@
-// WAV recordings: the header checked against the bytes that follow it, the samples converted for the
-// device once, when the sound is opened, so playing it costs nothing but mixing.
+// WAV recordings: the header checked against the bytes that follow it when the sound is opened, the samples
+// converted for the device once, at its first play, so playing it again costs nothing but mixing.
 #pragma once
 
 #include <SDL.h>

@@ -1,18 +1,18 @@
 // Every picture and sound that a screen asks for is in the asset catalogue, and every catalogue file was made
-// and opens.
+// and opens, read as the desktop host reads it.
 #include "app/all_assets.h"
 #include "app/all_screens.h"
 #include "app/tests/coverage/coverage_walks.h"
-#include "art/jpeg.h"
 #include "assets/catalogue.h"
 #include "host/headless/harness.h"
 #include "host/headless/random_child.h"
+#include "host/sdl/file_bytes.h"
+#include "host/sdl/picture_files.h"
+#include "host/sdl/wav_sound.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -22,13 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool isOpenWord(const std::string& word) {
-    std::string lower = word;
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower == "open";
-}
-
-/// What the screens asked for, each with the screen that asked first.
+/// What the screens asked for, each with the screen the first walk that asked for it started on.
 struct Asked {
     std::map<std::string, std::string> pictures, sounds;
 };
@@ -36,9 +30,8 @@ struct Asked {
 void collect(const headless::Harness& h, const std::string& id, Asked& asked) {
     for (const std::string& name : h.picturesAsked())
         asked.pictures.emplace(name, id);
-    for (const auto& command : h.commands())
-        if (isOpenWord(command.word) && !command.file.empty())
-            asked.sounds.emplace(command.file, command.screen);
+    for (const std::string& name : h.opened())
+        if (!name.empty()) asked.sounds.emplace(name, id);
 }
 
 Asked playEveryScreen() {
@@ -82,7 +75,8 @@ TEST(AssetCoverage, EveryFileAScreenAsksForIsInTheCatalogue) {
     }
     for (const auto& [name, screen] : asked.sounds) {
         const assets::Entry* entry = catalogue.find(name);
-        EXPECT_TRUE(entry && entry->kind != assets::EntryKind::Picture) << screen << " plays " << name;
+        EXPECT_TRUE(entry && entry->kind != assets::EntryKind::Picture)
+            << "a walk from " << screen << " plays " << name;
     }
 }
 
@@ -90,17 +84,22 @@ TEST(AssetCoverage, EveryCatalogueFileWasMadeAndOpens) {
     assets::Catalogue catalogue;
     addAllAssets(catalogue);
     fs::path pack = ZARNAVEL_PACK_DIR;
+    sdl::PictureFiles pictures;
     for (const assets::Entry& entry : catalogue.entries()) {
         fs::path file = pack / entry.outputPath();
         SCOPED_TRACE(entry.relPath);
         if (entry.kind == assets::EntryKind::Silent) {
             EXPECT_FALSE(fs::exists(file));
         } else if (entry.kind == assets::EntryKind::Picture) {
-            auto picture = art::loadJpeg(file.string());
+            auto picture = std::dynamic_pointer_cast<const sdl::FilePicture>(pictures.load(file.string()));
             ASSERT_TRUE(picture) << "missing or unreadable";
-            EXPECT_EQ(picture->width, entry.width);
-            EXPECT_EQ(picture->height, entry.height);
+            EXPECT_EQ(picture->width(), entry.width);
+            EXPECT_EQ(picture->height(), entry.height);
         } else {
+            std::string why;
+            auto bytes = sdl::readFileBytes(file.string(), sdl::kMaxSoundFileBytes, why);
+            EXPECT_TRUE(bytes && sdl::checkWav(std::move(*bytes), sdl::DeviceFormat{}, why))
+                << "the program cannot play it: " << why;
             SF_INFO info{};
             SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
             ASSERT_NE(sound, nullptr) << "missing or unreadable";
