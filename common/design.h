@@ -124,11 +124,20 @@ inline ControlDesign Image(std::string name, int left, int top, int width, int h
 inline ControlDesign Label(std::string name, int left, int top, int width, int height) {
     return makeControl(std::move(name), Kind::Label, {left, top, width, height});
 }
+inline ControlDesign Image(std::string name, Rect rect) {
+    return makeControl(std::move(name), Kind::Image, rect);
+}
+inline ControlDesign Label(std::string name, Rect rect) {
+    return makeControl(std::move(name), Kind::Label, rect);
+}
 /// A rectangle filled with its colour: a swatch or a bar.
-inline ControlDesign PictureBox(std::string name, int left, int top, int width, int height, Color color) {
-    ControlDesign row = makeControl(std::move(name), Kind::PictureBox, {left, top, width, height});
+inline ControlDesign PictureBox(std::string name, Rect rect, Color color) {
+    ControlDesign row = makeControl(std::move(name), Kind::PictureBox, rect);
     row.backColor = color;
     return row;
+}
+inline ControlDesign PictureBox(std::string name, int left, int top, int width, int height, Color color) {
+    return PictureBox(std::move(name), {left, top, width, height}, color);
 }
 inline ControlDesign Timer(std::string name, int interval, bool enabled = true) {
     ControlDesign row = makeControl(std::move(name), Kind::Timer, {});

@@ -39,9 +39,7 @@ ScreenDesign CourseMenu::design() const {
     d.controls.push_back(Image(std::string(table_.backButton), 944, 8, 65, 65).pic(art::closeFace()).hand());
     for (const LessonButtonRow& lesson : table_.lessons) {
         const Rect& r = lesson.rect;
-        d.controls.push_back(Image(std::string(lesson.control), r.left, r.top, r.width, r.height)
-                                 .pic(lessonFace(table_, lesson))
-                                 .hand());
+        d.controls.push_back(Image(std::string(lesson.control), r).pic(lessonFace(table_, lesson)).hand());
     }
     for (const MarkerPlace& marker : table_.markers)
         d.controls.push_back(

@@ -20,11 +20,8 @@ constexpr art::Rgb kQuitBlue{30, 110, 225};
 
 constexpr art::Rgb kLogoRed{235, 60, 60};
 
-struct Slot {
-    int left, top, width, height;
-};
 // Image15 to Image21: each is larger than the one before, so the goodbye picture grows.
-constexpr std::array<Slot, 7> kGoodbyeSlots{{
+constexpr std::array<Rect, 7> kGoodbyeSlots{{
     {464, 400, 73, 33},
     {432, 360, 145, 49},
     {376, 296, 249, 73},
@@ -74,8 +71,8 @@ ScreenDesign OpeningScreen::design() const {
     c.push_back(Image("Image13", 168, 648, 129, 49).pic(art::button("スタート", kRedOrange)).hand());
     c.push_back(Image("Image14", 712, 648, 129, 49).pic(art::button("おわる", kQuitBlue)).hand());
     for (int i = 0; i < static_cast<int>(kGoodbyeSlots.size()); ++i) {
-        const Slot& s = kGoodbyeSlots[i];
-        c.push_back(Image(imageName(15 + i), s.left, s.top, s.width, s.height));
+        const Rect& s = kGoodbyeSlots[i];
+        c.push_back(Image(imageName(15 + i), s));
     }
     c.push_back(Label("Label1", 200, 504, 273, 25)
                     .text("つくった ひと: Zarnavel の なかま")

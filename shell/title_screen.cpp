@@ -34,7 +34,7 @@ constexpr const char* kCloseButton = "Image12";
 constexpr const char* kClosePlain = "\\hako\\tojiru.jpg";
 
 ControlDesign imageAt(std::string_view name, const Rect& r) {
-    return Image(std::string(name), r.left, r.top, r.width, r.height);
+    return Image(std::string(name), r);
 }
 
 } // namespace

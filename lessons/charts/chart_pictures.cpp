@@ -58,9 +58,7 @@ std::vector<ControlDesign> letterTileRows(const std::array<Rect, 26>& places, bo
     std::vector<ControlDesign> rows;
     for (int k = 1; k <= 26; ++k) {
         const Rect& r = places[static_cast<size_t>(k - 1)];
-        rows.push_back(Image(alphabetTile(k).name, r.left, r.top, r.width, r.height)
-                           .pic(letterPicture(k, capital))
-                           .hand());
+        rows.push_back(Image(alphabetTile(k).name, r).pic(letterPicture(k, capital)).hand());
     }
     return rows;
 }

@@ -41,7 +41,7 @@ ControlDesign answerRow(int value) {
 }
 
 ControlDesign answerMark(std::string name, Rect r, std::string mark, double points, Color colour) {
-    return Label(std::move(name), r.left, r.top, r.width, r.height)
+    return Label(std::move(name), r)
         .text(std::move(mark))
         .size(points)
         .bold()

@@ -14,10 +14,6 @@ constexpr const char* kWrong = "\\ongen\\no.wav";
 constexpr Color kChoiceBack = 0x00C0FFFF;
 constexpr Color kJapaneseText = 0x0000FF00;
 
-ControlDesign labelAt(std::string name, Rect r) {
-    return Label(std::move(name), r.left, r.top, r.width, r.height);
-}
-
 } // namespace
 
 std::vector<ProgressCell> progressGrid(int columns, int rows, int left, int top, int rowStep) {
@@ -64,19 +60,19 @@ ScreenDesign ChoiceQuiz::design() const {
     const ChoiceLayout& l = config_.layout;
     // The score lies over the picture, the question and the Japanese line it covers.
     std::vector<ControlDesign> rows{
-        labelAt("Label8", l.score).size(249.75).italic().underline().centered().fore(kRed).transparent(),
+        Label("Label8", l.score).size(249.75).italic().underline().centered().fore(kRed).transparent(),
         Image("Image1", 944, 8, 65, 65).pic(art::closeFace()).hand(),
         Image("Image2", 72, 72, 145, 57).pic(art::startFace()).hand(),
         Image("Image3", 72, 152, 145, 57).pic(art::resetFace()).hand(),
         Image("Image4", l.picture.left, l.picture.top, l.picture.width, l.picture.height),
-        labelAt("Label1", l.question).size(l.questionPoints).centered().back(kCaptionText),
+        Label("Label1", l.question).size(l.questionPoints).centered().back(kCaptionText),
         DictionaryToggle::row("Image5", l.dictionary.left, l.dictionary.top, l.dictionary.width),
-        labelAt("Label2", l.japanese).size(18).centered().fore(kJapaneseText).back(kCaptionText),
+        Label("Label2", l.japanese).size(18).centered().fore(kJapaneseText).back(kCaptionText),
     };
     for (int k = 1; k <= config_.choices; ++k) {
         Rect r = l.firstChoice;
         r.top += (k - 1) * l.choiceStep;
-        ControlDesign row = labelAt(choiceLabel(k), r).size(l.choicePoints).back(kChoiceBack).hand();
+        ControlDesign row = Label(choiceLabel(k), r).size(l.choicePoints).back(kChoiceBack).hand();
         if (l.choicesCentred) row.centered();
         rows.push_back(std::move(row));
     }

@@ -74,9 +74,7 @@ ScreenDesign ConversationPlayer::design() const {
     d.controls.push_back(Image("Image1", 944, 8, 65, 65).pic(art::closeFace()).hand());
     for (size_t k = 0; k < 3; ++k) {
         const Rect& r = l.sceneButtons[k];
-        d.controls.push_back(Image(content_.scenes[k].button, r.left, r.top, r.width, r.height)
-                                 .pic(sceneFace(content_.scenes[k]))
-                                 .hand());
+        d.controls.push_back(Image(content_.scenes[k].button, r).pic(sceneFace(content_.scenes[k])).hand());
     }
     d.controls.push_back(Image(kLeftFace, 32, 112, 305, 305));
     d.controls.push_back(Image(kRightFace, 680, 112, 305, 305));

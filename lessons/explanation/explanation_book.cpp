@@ -112,8 +112,7 @@ ScreenDesign ExplanationBook::design() const {
         if (!config_.mouthsShownAtDesign) row.hidden();
         rows.push_back(std::move(row));
     }
-    ControlDesign page = Image(kPage, kPageRect.left, kPageRect.top, kPageRect.width, kPageRect.height)
-                             .pic(bookPageKey(config_, 1));
+    ControlDesign page = Image(kPage, kPageRect).pic(bookPageKey(config_, 1));
     if (config_.pageBorder) page.bordered();
     rows.push_back(std::move(page));
     rows.push_back(Timer(kTimer, 200, false));

@@ -57,16 +57,9 @@ std::string negativeMarker(int slot) {
     return "Label" + std::to_string(11 + slot);
 }
 
-ControlDesign labelAt(std::string name, Rect r) {
-    return Label(std::move(name), r.left, r.top, r.width, r.height);
-}
-ControlDesign imageAt(std::string name, Rect r) {
-    return Image(std::move(name), r.left, r.top, r.width, r.height);
-}
-
 ControlDesign marker(std::string name, int slot, std::string text, double points, Color colour) {
     auto [left, top] = kMarkers[static_cast<size_t>(slot - 1)];
-    return labelAt(std::move(name), {left, top, kMarkerSize, kMarkerSize})
+    return Label(std::move(name), {left, top, kMarkerSize, kMarkerSize})
         .text(std::move(text))
         .size(points)
         .fore(colour)
@@ -139,15 +132,15 @@ ScreenDesign HillRaceQuiz::design() const {
     std::vector<ControlDesign> rows{
         ResultBanner::hiddenBanner(kGood, {608, 136, 305, 113}, true, 90),
         ResultBanner::hiddenBanner(kBad, {640, 136, 233, 113}, false, 90),
-        labelAt("Label17", {752, 24, 97, 33}).text("GOAL").size(21.75).fore(kRed).centered().transparent(),
+        Label("Label17", {752, 24, 97, 33}).text("GOAL").size(21.75).fore(kRed).centered().transparent(),
     };
     for (int step = 0; step <= kGoalStep; ++step) {
         auto [left, top] = kSteps[static_cast<size_t>(step)];
-        rows.push_back(imageAt(figure(step), {left, top, kFigureSize, kFigureSize})
+        rows.push_back(Image(figure(step), {left, top, kFigureSize, kFigureSize})
                            .pic(art::runner(poseOf(step)))
                            .hidden());
     }
-    rows.push_back(imageAt("Image10", kHill).pic(hillPicture()));
+    rows.push_back(Image("Image10", kHill).pic(hillPicture()));
     if (config_.sentenceTypeMarkers) {
         for (int slot = 1; slot <= kSlots; ++slot)
             rows.push_back(marker(questionMarker(slot), slot, "？", 50.25, kMarkerGreen));
@@ -155,10 +148,10 @@ ScreenDesign HillRaceQuiz::design() const {
             rows.push_back(marker(negativeMarker(slot), slot, "×", 54.75, kBlue));
     }
     for (int slot = 1; slot <= kSlots; ++slot)
-        rows.push_back(imageAt(slotPicture(slot), l.slots[static_cast<size_t>(slot - 1)].picture).hand());
+        rows.push_back(Image(slotPicture(slot), l.slots[static_cast<size_t>(slot - 1)].picture).hand());
     for (int slot = 1; slot <= kSlots; ++slot) {
         const SlotPlace& place = l.slots[static_cast<size_t>(slot - 1)];
-        ControlDesign text = labelAt(slotText(slot), place.text)
+        ControlDesign text = Label(slotText(slot), place.text)
                                  .size(l.textPoints)
                                  .fore(kNavy)
                                  .back(kSlotColours[static_cast<size_t>(slot - 1)])
@@ -166,11 +159,11 @@ ScreenDesign HillRaceQuiz::design() const {
         text.align = place.align;
         rows.push_back(std::move(text));
     }
-    rows.push_back(labelAt(kPrompt, l.prompt).size(l.promptPoints).centered().back(kCaptionText).bordered());
-    rows.push_back(imageAt("Image6", {944, 8, 65, 65}).pic(art::closeFace()).hand());
+    rows.push_back(Label(kPrompt, l.prompt).size(l.promptPoints).centered().back(kCaptionText).bordered());
+    rows.push_back(Image("Image6", {944, 8, 65, 65}).pic(art::closeFace()).hand());
     rows.push_back(VoiceToggle::row("Image7", l.voice));
-    rows.push_back(imageAt("Image8", l.start).pic(art::startFace()).hand());
-    rows.push_back(imageAt("Image9", l.reset).pic(art::resetFace()).hand());
+    rows.push_back(Image("Image8", l.start).pic(art::startFace()).hand());
+    rows.push_back(Image("Image9", l.reset).pic(art::resetFace()).hand());
     rows.push_back(Timer("Timer1", 2000, false));
     rows.push_back(Timer("Timer2", 100, false));
     rows.push_back(Timer("Timer3", 100, false));

@@ -8,7 +8,7 @@ namespace zarnavel {
 namespace {
 
 ControlDesign picture(std::string name, Rect r, std::string key) {
-    return Image(std::move(name), r.left, r.top, r.width, r.height).pic(std::move(key));
+    return Image(std::move(name), r).pic(std::move(key));
 }
 
 constexpr Rect kBackButton{944, 8, 65, 65};
@@ -17,7 +17,7 @@ constexpr const char* kBox = "Image27";
 } // namespace
 
 ControlDesign wordLabelRow(Rect r) {
-    return Label("Label1", r.left, r.top, r.width, r.height).size(54.75).centered().back(kWhite);
+    return Label("Label1", r).size(54.75).centered().back(kWhite);
 }
 
 ListeningQuiz::ListeningQuiz(QuizConfig config) : StarPressScreen(config.id), config_(std::move(config)) {

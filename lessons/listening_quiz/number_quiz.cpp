@@ -53,7 +53,7 @@ std::vector<ControlDesign> NumberListeningQuiz::screenControls() const {
     // From 100 down, so the row of 81 to 90 lies in front where it meets the row of 71 to 80.
     for (int n = 100; n >= 0; --n) {
         Rect r = numberPlace(n);
-        rows.push_back(Image(numberTile(n), r.left, r.top, r.width, r.height).pic(tilePicture(n)).hand());
+        rows.push_back(Image(numberTile(n), r).pic(tilePicture(n)).hand());
     }
     return rows;
 }

@@ -5,11 +5,7 @@ namespace zarnavel {
 namespace {
 
 ControlDesign tallyLabel(std::string name, Rect r, std::string text, double points, Color colour) {
-    return Label(std::move(name), r.left, r.top, r.width, r.height)
-        .text(std::move(text))
-        .size(points)
-        .fore(colour)
-        .back(kWhite);
+    return Label(std::move(name), r).text(std::move(text)).size(points).fore(colour).back(kWhite);
 }
 
 } // namespace
@@ -25,11 +21,11 @@ std::vector<ControlDesign> ScoreTally::controls(const Layout& layout, const Tall
 }
 
 ControlDesign ResultBanner::control(Rect r) {
-    return Label(std::string(kLabel), r.left, r.top, r.width, r.height).size(99.75).fore(kBlue).transparent();
+    return Label(std::string(kLabel), r).size(99.75).fore(kBlue).transparent();
 }
 
 ControlDesign ResultBanner::hiddenBanner(std::string name, Rect r, bool won, double points) {
-    return Label(std::move(name), r.left, r.top, r.width, r.height)
+    return Label(std::move(name), r)
         .text(std::string(won ? kWon : kLost))
         .size(points)
         .fore(won ? kWonColor : kLostColor)

@@ -16,9 +16,7 @@ VoiceToggle::VoiceToggle(Screen& screen, std::string button, int& voiceOn)
 }
 
 ControlDesign VoiceToggle::row(std::string button, Rect r) {
-    return Image(std::move(button), r.left, r.top, r.width, r.height)
-        .pic(art::mouth(art::Mouth::Open))
-        .hand();
+    return Image(std::move(button), r).pic(art::mouth(art::Mouth::Open)).hand();
 }
 
 std::string VoiceToggle::prompt(std::string recording) const {

@@ -91,7 +91,7 @@ ScreenDesign CommandBoard::design() const {
     };
     for (int n = 1; n <= kCommandCount; ++n) {
         Rect r = buttonPlace(n);
-        rows.push_back(Image(button(n), r.left, r.top, r.width, r.height).pic(commandPicture(n)).hand());
+        rows.push_back(Image(button(n), r).pic(commandPicture(n)).hand());
     }
     return {.backColor = kWindowBackground, .controls = std::move(rows)};
 }

@@ -175,10 +175,8 @@ ScreenDesign FlagBoard::design() const {
     for (int n = 1; n <= kButtons; ++n) {
         const FlagBoardRow& row = kRows[static_cast<size_t>(n - 1)];
         const Rect& r = row.meaning;
-        rows.push_back(Label(slot(kSlots + n), r.left, r.top, r.width, r.height)
-                           .text(std::string(row.meaningCaption))
-                           .size(18)
-                           .fore(kWindowText));
+        rows.push_back(
+            Label(slot(kSlots + n), r).text(std::string(row.meaningCaption)).size(18).fore(kWindowText));
         rows.push_back(Image(button(n), row.button.left, row.button.top, 81, 81).pic(artOf(row)).hand());
     }
     rows.push_back(Image("Image15", 96, 32, 241, 249).bordered());

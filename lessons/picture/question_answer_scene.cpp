@@ -68,7 +68,7 @@ QuestionAnswerScene::itemButtonRows(const std::function<std::string(int)>& desig
     std::vector<ControlDesign> rows;
     for (int k = 1; k <= kItems; ++k) {
         Rect r = itemPlace(k);
-        rows.push_back(Image(itemButton(k), r.left, r.top, r.width, r.height).pic(designPicture(k)).hand());
+        rows.push_back(Image(itemButton(k), r).pic(designPicture(k)).hand());
     }
     return rows;
 }

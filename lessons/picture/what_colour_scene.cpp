@@ -40,9 +40,7 @@ ScreenDesign WhatColourScene::design() const {
     // line keeps a white one a square on the white screen.
     for (int k = 1; k <= kItems; ++k) {
         Rect r = itemPlace(k);
-        rows.push_back(PictureBox(swatch(k), r.left, r.top, r.width, r.height, sceneColour(k).swatch)
-                           .bordered()
-                           .hidden());
+        rows.push_back(PictureBox(swatch(k), r, sceneColour(k).swatch).bordered().hidden());
     }
     for (ControlDesign& row : itemButtonRows(sceneThingArt))
         rows.push_back(std::move(row));

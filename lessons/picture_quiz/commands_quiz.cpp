@@ -21,13 +21,7 @@ constexpr std::array<Rect, kCommandCount> kPlaces{{
 }};
 
 ControlDesign mark(const char* name, Rect r, const char* text, double points, Color colour) {
-    return Label(name, r.left, r.top, r.width, r.height)
-        .text(text)
-        .size(points)
-        .fore(colour)
-        .transparent()
-        .centered()
-        .hidden();
+    return Label(name, r).text(text).size(points).fore(colour).transparent().centered().hidden();
 }
 
 PictureQuizMember commandsQuiz() {

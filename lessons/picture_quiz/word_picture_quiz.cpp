@@ -42,7 +42,7 @@ std::vector<ControlDesign> WordPictureQuiz::screenControls() const {
     for (int k = 1; k <= config().itemCount; ++k) {
         const QuizTile& tile = member_.tiles[static_cast<size_t>(k - 1)];
         const Rect& r = tile.place;
-        rows.push_back(Image(tileName(k), r.left, r.top, r.width, r.height).pic(tile.face).hand());
+        rows.push_back(Image(tileName(k), r).pic(tile.face).hand());
     }
     rows.push_back(member_.prompt);
     return rows;

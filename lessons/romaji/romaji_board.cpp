@@ -49,7 +49,7 @@ ScreenDesign RomajiBoard::design() const {
                    }};
     for (int k = 1; k <= kSlots; ++k) {
         Rect r = slotPlace(k);
-        d.controls.push_back(Image(slotName(k), r.left, r.top, r.width, r.height).bordered());
+        d.controls.push_back(Image(slotName(k), r).bordered());
     }
     d.controls.push_back(Timer("Timer1", 300));
     for (ControlDesign& key : keyboardDesign())

@@ -24,8 +24,8 @@ std::vector<ControlDesign> ProgressRow::controls() const {
         const ProgressCell& c = cells_[i];
         const Rect& s = c.slotRect;
         const Rect& l = c.labelRect;
-        rows.push_back(Image(c.slot, s.left, s.top, s.width, s.height));
-        rows.push_back(Label(c.label, l.left, l.top, l.width, l.height)
+        rows.push_back(Image(c.slot, s));
+        rows.push_back(Label(c.label, l)
                            .text("No." + std::to_string(i + 1))
                            .size(11.25)
                            .centered()

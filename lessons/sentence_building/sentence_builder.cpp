@@ -19,13 +19,6 @@ constexpr const char* kQuestionMark = "Label64";
 constexpr const char* kNegativeMark = "Label65";
 constexpr const char* kScore = "Label66";
 
-ControlDesign picture(std::string name, Rect r) {
-    return Image(std::move(name), r.left, r.top, r.width, r.height);
-}
-ControlDesign text(std::string name, Rect r) {
-    return Label(std::move(name), r.left, r.top, r.width, r.height);
-}
-
 } // namespace
 
 SentenceBuilder::SentenceBuilder(BuilderConfig config)
@@ -48,31 +41,39 @@ ScreenDesign SentenceBuilder::design() const {
     const BuilderLayout& l = config_.layout;
     // The score lies over the row, the prompt and the slots, the marks over the picture; none takes clicks.
     std::vector<ControlDesign> rows{
-        text(kScore, l.score).size(159.75).italic().underline().fore(kRed).centered().transparent()};
+        Label(kScore, l.score).size(159.75).italic().underline().fore(kRed).centered().transparent()};
     if (config_.marks) {
-        rows.push_back(
-            text(kNegativeMark, {104, 0, 105, 129}).text("×").size(99.75).fore(kBlue).transparent().hidden());
-        rows.push_back(
-            text(kQuestionMark, {176, 0, 81, 129}).text("?").size(99.75).fore(kGreen).transparent().hidden());
+        rows.push_back(Label(kNegativeMark, {104, 0, 105, 129})
+                           .text("×")
+                           .size(99.75)
+                           .fore(kBlue)
+                           .transparent()
+                           .hidden());
+        rows.push_back(Label(kQuestionMark, {176, 0, 81, 129})
+                           .text("?")
+                           .size(99.75)
+                           .fore(kGreen)
+                           .transparent()
+                           .hidden());
     }
     for (ControlDesign& cell : row_.controls())
         rows.push_back(std::move(cell));
-    rows.push_back(text(kPrompt, l.prompt).size(27.75).fore(kBlue).centered().back(kCaptionText));
+    rows.push_back(Label(kPrompt, l.prompt).size(27.75).fore(kBlue).centered().back(kCaptionText));
     for (const BuilderSlot& slot : l.slots)
         rows.push_back(
-            text(slot.name, slot.rect).size(l.slotPoints).centered().bordered().back(kHighlightText));
+            Label(slot.name, slot.rect).size(l.slotPoints).centered().bordered().back(kHighlightText));
     for (const BuilderWord& w : config_.words)
-        rows.push_back(text(std::string(w.label), {w.left, w.top, w.width, l.wordHeight})
+        rows.push_back(Label(std::string(w.label), {w.left, w.top, w.width, l.wordHeight})
                            .text(std::string(w.caption.empty() ? w.text : w.caption))
                            .size(l.wordPoints)
                            .centered()
                            .back(w.back)
                            .hand());
-    rows.push_back(picture(kPicture, l.picture).bordered());
-    rows.push_back(picture(kStart, {368, 16, 137, 49}).pic(art::startFace()).hand());
-    rows.push_back(picture(kReset, {528, 16, 137, 49}).pic(art::resetFace()).hand());
-    rows.push_back(picture(kEraser, l.eraser).pic(art::eraser()).hand());
-    rows.push_back(picture("Image1", {944, 8, 65, 65}).pic(art::closeFace()).hand());
+    rows.push_back(Image(kPicture, l.picture).bordered());
+    rows.push_back(Image(kStart, {368, 16, 137, 49}).pic(art::startFace()).hand());
+    rows.push_back(Image(kReset, {528, 16, 137, 49}).pic(art::resetFace()).hand());
+    rows.push_back(Image(kEraser, l.eraser).pic(art::eraser()).hand());
+    rows.push_back(Image("Image1", {944, 8, 65, 65}).pic(art::closeFace()).hand());
     rows.push_back(Timer("Timer1", 1000, false));
     rows.push_back(Timer("Timer2", config_.wrongPause, false));
     rows.push_back(Timer("Timer3", 100, false));

@@ -76,7 +76,7 @@ ScreenDesign SentenceTransformerLesson::design() const {
     const Rect english = content_.wide ? Rect{56, 264, 953, 57} : Rect{88, 264, 881, 57};
     const Rect translation = content_.wide ? Rect{64, 352, 929, 41} : Rect{88, 352, 873, 41};
     auto line = [](const char* name, Rect r, double points, Color fore) {
-        return Label(name, r.left, r.top, r.width, r.height).size(points).fore(fore).back(kHighlightText);
+        return Label(name, r).size(points).fore(fore).back(kHighlightText);
     };
     ScreenDesign d{.backColor = kWindowBackground};
     d.controls = {

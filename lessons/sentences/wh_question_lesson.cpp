@@ -13,11 +13,7 @@ constexpr int kStep = 112;
 constexpr Color kBrightGreen = 0x0000FF00;
 
 ControlDesign line(std::string name, Rect r, double points, Color fore) {
-    return Label(std::move(name), r.left, r.top, r.width, r.height)
-        .size(points)
-        .fore(fore)
-        .back(kHighlightText)
-        .centered();
+    return Label(std::move(name), r).size(points).fore(fore).back(kHighlightText).centered();
 }
 
 } // namespace
@@ -42,9 +38,7 @@ ScreenDesign WhQuestionLesson::design() const {
     std::vector<ControlDesign> rows;
     for (int k = 1; k <= kWhQuestions; ++k) {
         Rect r = questionButton(k);
-        rows.push_back(Image("Image" + std::to_string(k), r.left, r.top, r.width, r.height)
-                           .pic(sentencePicture(lesson_.folder, k))
-                           .hand());
+        rows.push_back(Image("Image" + std::to_string(k), r).pic(sentencePicture(lesson_.folder, k)).hand());
     }
     rows.push_back(Image("Image28", 392, 16, 241, 241).bordered());
     rows.push_back(Image("Image29", 208, 176, 153, 57).pic(whAnswerFace()).hand());

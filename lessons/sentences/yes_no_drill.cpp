@@ -17,17 +17,8 @@ constexpr ScoreTally::Layout kTally{.rightHeading = {736, 32, 57, 57},
                                     .wrongHeading = {728, 112, 57, 57},
                                     .wrongCount = {808, 120, 89, 57}};
 
-ControlDesign labelRow(std::string name, Rect r) {
-    return Label(std::move(name), r.left, r.top, r.width, r.height);
-}
-
 ControlDesign mark(std::string name, Rect r, std::string text, double points, Color colour) {
-    return labelRow(std::move(name), r)
-        .text(std::move(text))
-        .size(points)
-        .fore(colour)
-        .transparent()
-        .hidden();
+    return Label(std::move(name), r).text(std::move(text)).size(points).fore(colour).transparent().hidden();
 }
 
 } // namespace
@@ -64,26 +55,25 @@ ScreenDesign YesNoAnswerDrill::design() const {
         mark("Label9", {376, 24, 273, 273}, "○", 200.25, kRed),
         // Its top edge lies above the window.
         mark("Label10", {328, -16, 281, 281}, "×", 270, kBlue),
-        labelRow("Label1", drill_.englishLine).size(drill_.englishPoints).centered().transparent().bordered(),
-        labelRow("Label2", drill_.japaneseLine)
+        Label("Label1", drill_.englishLine).size(drill_.englishPoints).centered().transparent().bordered(),
+        Label("Label2", drill_.japaneseLine)
             .size(drill_.japanesePoints)
             .centered()
             .fore(kLightGreen)
             .back(kHighlightText),
-        labelRow("Label4", {688, 200, 257, 89}).size(20.25).fore(kLightOrange).back(kHighlightText),
+        Label("Label4", {688, 200, 257, 89}).size(20.25).fore(kLightOrange).back(kHighlightText),
     };
     for (ControlDesign& row : ScoreTally::controls(kTally, {"Label7", "Label6", "Label8", "Label5"}, 48))
         rows.push_back(std::move(row));
     for (const DrillAnswer& a : drill_.answers) {
         bool yes = drill_.isYes(a.code);
         int row = yes ? a.code - 1 : a.code - 1 - drill_.yesCount;
-        rows.push_back(
-            labelRow(std::string(a.label), {yes ? 136 : 544, drill_.answersTop + 64 * row, 337, 49})
-                .text(std::string(a.caption))
-                .size(36)
-                .fore(kBlack)
-                .back(yes ? kYesColumn : kNoColumn)
-                .hand());
+        rows.push_back(Label(std::string(a.label), {yes ? 136 : 544, drill_.answersTop + 64 * row, 337, 49})
+                           .text(std::string(a.caption))
+                           .size(36)
+                           .fore(kBlack)
+                           .back(yes ? kYesColumn : kNoColumn)
+                           .hand());
     }
     for (ControlDesign row : {
              Image("Image4", 376, 24, 273, 273).bordered(),
