@@ -1,17 +1,31 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and running the course needs.
+# Installs the Debian packages that are missing.
+#   scripts/install-deps.sh          what building, testing and running the course needs
+#   scripts/install-deps.sh course   what building and running the course alone needs
 set -euo pipefail
 
-packages=(
+course=(
   build-essential cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev
   libpango1.0-dev libcairo2-dev libfontconfig-dev libjpeg62-turbo-dev
   fonts-ipafont-gothic fonts-noto-color-emoji
   libx11-dev libxrandr-dev
   flite1-dev libespeak-ng-dev espeak-ng-data libsndfile1-dev
+)
+# The test framework, the X servers the end-to-end tests start, and the tools they click and look with.
+tests=(
+  libgtest-dev libgmock-dev googletest
   xvfb xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool x11-apps imagemagick
 )
+
+case "${1:-all}" in
+  course) packages=("${course[@]}") ;;
+  all) packages=("${course[@]}" "${tests[@]}") ;;
+  *)
+    echo "usage: scripts/install-deps.sh [course]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
