@@ -108,22 +108,53 @@ int drawnEnd(const Characters& c, int start, int end, int paragraphEnd, int widt
     return drawn;
 }
 
-// The caption with its line breaks written in as paragraph breaks, and the number of lines.
-std::pair<std::string, int> brokenText(std::string_view text, const Characters& c, int width) {
-    std::string out;
+// Whether the line from `start`, wrapped at `end` before `limit`, was wrapped by the run of spaces at its
+// end: with one space in its place the next word would have stayed on the line.
+bool pushedDown(const Characters& c, int start, int end, int limit, int width) {
+    int text = withoutTrailingSpaces(c, start, end);
+    if (end - text < 2) return false;
+    int next = end + 1;
+    while (next < limit && !c.breaksBefore(next))
+        ++next;
+    return c.width(start, text + 1) + c.width(end, withoutTrailingSpaces(c, end, next)) <= width;
+}
+
+struct Broken {
+    std::string text; ///< the caption with its line breaks written in as paragraph breaks
     int lines = 0;
+    std::vector<int> pushed; ///< the lines that a run of spaces started
+};
+
+Broken brokenText(std::string_view text, const Characters& c, int width, std::span<const int> breaks) {
+    Broken out;
+    auto kept = breaks.begin();
     for (auto [first, paragraphEnd] : c.paragraphs()) {
         int start = first;
         do {
-            int end = lineEnd(c, start, paragraphEnd, width);
+            while (kept != breaks.end() && *kept <= start)
+                ++kept;
+            int limit = kept != breaks.end() && *kept < paragraphEnd ? *kept : paragraphEnd;
+            int end = lineEnd(c, start, limit, width);
             int drawn = drawnEnd(c, start, end, paragraphEnd, width);
-            if (lines++ > 0) out += '\n';
-            out.append(text.substr(static_cast<size_t>(c.byte(start)),
-                                   static_cast<size_t>(c.byte(drawn) - c.byte(start))));
+            if (end < limit && pushedDown(c, start, end, limit, width)) out.pushed.push_back(end);
+            if (out.lines++ > 0) out.text += '\n';
+            out.text.append(text.substr(static_cast<size_t>(c.byte(start)),
+                                        static_cast<size_t>(c.byte(drawn) - c.byte(start))));
             start = end;
         } while (start < paragraphEnd);
     }
-    return {out, lines};
+    return out;
+}
+
+// Whether the box is tall enough for the layout's first `lines` lines.
+bool holdsLines(PangoLayout* layout, int lines, int height) {
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    for (int i = 1; i < lines && pango_layout_iter_next_line(it); ++i) {
+    }
+    int top = 0, bottom = 0;
+    pango_layout_iter_get_line_yrange(it, &top, &bottom);
+    pango_layout_iter_free(it);
+    return bottom <= height * kScale;
 }
 
 // Whether ink from `from` over `extent` stays inside 0..limit pixels. Ink may pass an edge by less than half
@@ -171,17 +202,24 @@ PangoLayout* styledLayout(const LabelStyle& style, std::string_view text, double
     return layout;
 }
 
-CaptionLayout layOutCaption(const LabelStyle& style, double pixels, int width, int height) {
+CaptionLayout layOutCaption(const LabelStyle& style, double pixels, int width, int height,
+                            std::span<const int> breaks) {
     std::string text = withYen(style.caption);
     width = std::max(width, 1);
-    auto [broken, lines] = brokenText(text, Characters(styledLayout(style, text, pixels)), width * kScale);
-    PangoLayout* layout = styledLayout(style, broken, pixels);
+    Characters characters(styledLayout(style, text, pixels));
+    Broken broken = brokenText(text, characters, width * kScale, breaks);
+    PangoLayout* layout = styledLayout(style, broken.text, pixels);
     pango_layout_set_width(layout, width * kScale);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
     pango_layout_set_alignment(layout, style.align == LabelStyle::Align::Center  ? PANGO_ALIGN_CENTER
                                        : style.align == LabelStyle::Align::Right ? PANGO_ALIGN_RIGHT
                                                                                  : PANGO_ALIGN_LEFT);
-    return {layout, text.empty() || inside(layout, style.align, lines, width, height)};
+    CaptionLayout out{layout, text.empty() || inside(layout, style.align, broken.lines, width, height),
+                      std::move(broken.pushed)};
+    int fewest = static_cast<int>(characters.paragraphs().size() + out.pushedBreaks.size());
+    if (!out.fits && !out.pushedBreaks.empty() && !holdsLines(layout, fewest, height))
+        out.pushedBreaks.clear();
+    return out;
 }
 
 } // namespace art::detail

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace art {
 
@@ -24,33 +27,38 @@ Frame frameOf(const LabelStyle& style, int width, int height) {
     return f;
 }
 
-CaptionLayout layOut(const LabelStyle& style, double points, const Frame& f) {
-    return layOutCaption(style, points * 4.0 / 3.0, f.innerWidth, f.innerHeight);
+CaptionLayout layOut(const LabelStyle& style, double points, const Frame& f,
+                     std::span<const int> breaks = {}) {
+    return layOutCaption(style, points * 4.0 / 3.0, f.innerWidth, f.innerHeight, breaks);
 }
 
 struct Fitted {
     double points;
     PangoLayout* layout; ///< at `points`; null for an empty caption
+    bool fits;
 };
 
 // The size the caption is drawn at, with its layout there: a caption that fits at its own size (the usual
-// case) is laid out once.
+// case) is laid out once. A smaller one keeps the lines that its runs of spaces start at its own size, so
+// shrinking never moves the break they were typed to make.
 Fitted fitted(const LabelStyle& style, const Frame& f) {
     constexpr double smallest = 1, step = 0.25;
-    if (style.caption.empty()) return {style.points, nullptr};
+    if (style.caption.empty()) return {style.points, nullptr, true};
     CaptionLayout own = layOut(style, style.points, f);
-    if (style.points <= smallest || own.fits) return {style.points, own.layout};
+    if (style.points <= smallest || own.fits) return {style.points, own.layout, own.fits};
+    const std::vector<int> breaks = std::move(own.pushedBreaks);
     // Sizes as steps from the smallest: `low` is taken when no larger one fits, `high` never fits.
     int low = 0, high = static_cast<int>(std::ceil((style.points - smallest) / step));
     while (high - low > 1) {
         int middle = (low + high) / 2;
-        if (layOut(style, smallest + middle * step, f).fits)
+        if (layOut(style, smallest + middle * step, f, breaks).fits)
             low = middle;
         else
             high = middle;
     }
     double points = smallest + low * step;
-    return {points, layOut(style, points, f).layout};
+    CaptionLayout drawn = layOut(style, points, f, breaks);
+    return {points, drawn.layout, drawn.fits};
 }
 
 } // namespace
@@ -61,6 +69,19 @@ bool labelFits(const LabelStyle& style, int width, int height) {
 
 double fittedPoints(const LabelStyle& style, int width, int height) {
     return fitted(style, frameOf(style, width, height)).points;
+}
+
+DrawnCaption drawnCaption(const LabelStyle& style, int width, int height) {
+    Fitted fit = fitted(style, frameOf(style, width, height));
+    DrawnCaption out{fit.points, {}, fit.fits};
+    if (!fit.layout) return out;
+    std::string_view text = pango_layout_get_text(fit.layout);
+    for (GSList* l = pango_layout_get_lines_readonly(fit.layout); l; l = l->next) {
+        auto* line = static_cast<PangoLayoutLine*>(l->data);
+        out.lines.emplace_back(
+            text.substr(static_cast<size_t>(line->start_index), static_cast<size_t>(line->length)));
+    }
+    return out;
 }
 
 Bitmap renderLabel(const LabelStyle& style, int width, int height) {

@@ -4,6 +4,7 @@
 #include "art/bitmap.h"
 
 #include <string>
+#include <vector>
 
 namespace art {
 
@@ -28,11 +29,23 @@ struct LabelStyle {
 bool labelFits(const LabelStyle& style, int width, int height);
 
 /// The size the caption is drawn at: its own where it fits whole, else the largest (in steps of a quarter
-/// point) at which it does, down to one point.
+/// point) at which it does, down to one point. Drawn smaller, it keeps the line breaks that its runs of
+/// spaces make at its own size (a run that pushes the next word down, where one space would not); its
+/// other lines flow anew. Where the label could not hold even the lines those breaks make at its own size,
+/// every line flows anew.
 double fittedPoints(const LabelStyle& style, int width, int height);
 
+/// What `renderLabel` draws: the caption's size, its lines there (each with the spaces drawn on it), and
+/// whether they fit whole, which they do unless not even the smallest size fits.
+struct DrawnCaption {
+    double points;
+    std::vector<std::string> lines;
+    bool whole;
+};
+DrawnCaption drawnCaption(const LabelStyle& style, int width, int height);
+
 /// The label at width by height: the caption from the top at its fitted size, wrapped as `labelFits`
-/// says, clipped to the label, a backslash drawn as the yen sign.
+/// and `fittedPoints` say, clipped to the label, a backslash drawn as the yen sign.
 Bitmap renderLabel(const LabelStyle& style, int width, int height);
 
 } // namespace art

@@ -1,4 +1,5 @@
-// The label rule: a caption that fits is drawn as it always was; one that does not is drawn whole, smaller.
+// The label rule: a caption that fits is drawn as it always was; one that does not is drawn whole, smaller,
+// keeping the line breaks its runs of spaces make.
 #include "art/canvas.h"
 #include "art/caption_layout.h"
 #include "art/label.h"
@@ -66,7 +67,7 @@ std::ostream& operator<<(std::ostream& out, const Case& c) {
     return out << c.name;
 }
 
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+template <class C> std::string caseName(const ::testing::TestParamInfo<C>& info) {
     return info.param.name;
 }
 
@@ -74,20 +75,8 @@ LabelStyle styled(std::string caption, double points, Align align = Align::Left)
     return {.caption = std::move(caption), .points = points, .align = align};
 }
 
-// The lines of the layout as Pango holds them.
-std::vector<std::string> linesOf(PangoLayout* layout) {
-    std::vector<std::string> lines;
-    std::string_view text = pango_layout_get_text(layout);
-    for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
-        auto* line = static_cast<PangoLayoutLine*>(l->data);
-        lines.emplace_back(
-            text.substr(static_cast<size_t>(line->start_index), static_cast<size_t>(line->length)));
-    }
-    return lines;
-}
-
 std::vector<std::string> linesAt(const LabelStyle& s, int width, int height) {
-    return linesOf(layOutCaption(s, s.points * 4.0 / 3.0, width, height).layout);
+    return drawnCaption(s, width, height).lines;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -134,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
              1001, 136},
         Case{"TwoLinesJustTallEnough", styled("That's too bad." + spaces(23) + "It is a ball.", 48), 1001,
              129}),
-    caseName);
+    caseName<Case>);
 
 // ---------------------------------------------------------------------------------------------------------
 // Captions too long for their label are drawn whole, smaller, their words unbroken.
@@ -186,7 +175,93 @@ INSTANTIATE_TEST_SUITE_P(
              styled("わたしは、リサと、ボブと、ダニエルといっしょに、あなたのいえにいきます。", 21.75), 313,
              60, 0},
         Case{"Yen", styled("りんごは \\120 です。みかんは \\80 です。", 27.75), 200, 40, 0}),
-    caseName);
+    caseName<Case>);
+
+// ---------------------------------------------------------------------------------------------------------
+// Captions drawn smaller keep the breaks that their runs of spaces make at their own size.
+
+struct Shrunk : Case {
+    std::vector<std::string> lines; ///< as drawn, without the spaces at their ends
+    bool afresh;                    ///< the lines are those the caption takes when laid out at the drawn size
+    bool english = true;            ///< its words can be counted in the ink
+};
+
+std::string trimmed(std::string line) {
+    for (std::string_view space : {" ", "　"}) {
+        while (line.starts_with(space))
+            line.erase(0, space.size());
+        while (line.ends_with(space))
+            line.erase(line.size() - space.size());
+    }
+    return line;
+}
+
+std::vector<std::string> trimmed(std::vector<std::string> lines) {
+    for (std::string& line : lines)
+        line = trimmed(line);
+    return lines;
+}
+
+int wordsIn(std::string_view line) {
+    int words = 0;
+    for (size_t i = 0; i < line.size(); ++i)
+        words += line[i] != ' ' && (i == 0 || line[i - 1] == ' ');
+    return words;
+}
+
+class Shrinking : public ::testing::TestWithParam<Shrunk> {};
+
+TEST_P(Shrinking, KeepsTheBreaksItsRunsOfSpacesMakeAtItsOwnSize) {
+    const Shrunk& c = GetParam();
+    ASSERT_FALSE(labelFits(c.style, c.width, c.height));
+    DrawnCaption drawn = drawnCaption(c.style, c.width, c.height);
+    EXPECT_LT(drawn.points, c.style.points);
+    EXPECT_EQ(drawn.points, fittedPoints(c.style, c.width, c.height));
+    EXPECT_TRUE(drawn.whole);
+    EXPECT_EQ(trimmed(drawn.lines), c.lines);
+
+    LabelStyle atThatSize = c.style;
+    atThatSize.points = drawn.points;
+    if (c.afresh) {
+        EXPECT_EQ(drawnCaption(atThatSize, c.width, c.height).lines, drawn.lines);
+    } else {
+        EXPECT_NE(trimmed(drawnCaption(atThatSize, c.width, c.height).lines), c.lines)
+            << "laid out afresh at that size the caption would break elsewhere";
+    }
+
+    Bitmap pixels = renderLabel(c.style, c.width, c.height);
+    std::vector<Extent> lines = inkLines(pixels);
+    ASSERT_EQ(lines.size(), c.lines.size());
+    EXPECT_LT(inkExtent(pixels).bottom, c.height);
+    for (size_t i = 0; c.english && i < lines.size(); ++i) {
+        int gap = std::max(2, static_cast<int>(drawn.points * 4 / 3 * 0.22));
+        EXPECT_EQ(inkWords(pixels, lines[i], gap), wordsIn(c.lines[i])) << c.lines[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Label, Shrinking,
+    ::testing::Values(
+        // The run pushes "and" down; the rest needs three lines, so the caption shrinks, and at that size
+        // "and" would fit behind the run.
+        Shrunk{{"ARunPushingAWordDown",
+                styled("I cook" + spaces(22) + "and my mother is happy.", 18, Align::Center), 230, 50},
+               {"I cook", "and my mother is happy."},
+               false},
+        Shrunk{{"IdeographicSpaces",
+                styled("きょうは" + spaces(4, "　") + "がっこうでサッカーをしました。", 18), 210, 50},
+               {"きょうは", "がっこうでサッカーをしました。"},
+               false,
+               false},
+        // Split at its own size only because it is wider than the label: smaller, it stands whole.
+        Shrunk{{"AWordSplitAtItsOwnSize", styled("Hi" + spaces(10) + "and xylophones", 18), 100, 60},
+               {"Hi", "and", "xylophones"},
+               true},
+        // The run breaks the line, but the label holds one line: the caption shrinks onto it.
+        Shrunk{{"MoreLinesThanTheLabelHolds", styled("Hi" + spaces(12) + "Bob", 18), 100, 26},
+               {"Hi" + spaces(12) + "Bob"},
+               true}),
+    caseName<Shrunk>);
 
 // ---------------------------------------------------------------------------------------------------------
 // Where the lines break.

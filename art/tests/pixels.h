@@ -3,6 +3,7 @@
 
 #include "art/bitmap.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
