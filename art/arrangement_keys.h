@@ -20,7 +20,8 @@ namespace art {
 ///   text T X Y S C             the characters T (Japanese, never English), S high, centred on (X, Y)
 ///   cast N X Y S [M]           the cast's figure N (as art::character) in mood M (default closed), in a
 ///                              white square of side S centred on (X, Y)
-///   leaf T C                   a calendar leaf filling the square, with the characters T in C
+///   leaf T C [X Y S]           a calendar leaf with the characters T in C, filling the square or in a
+///                              square of side S centred on (X, Y)
 ///   G [X Y S] [flip]           any other first word is an emoji: S high, centred on (X, Y), mirrored with
 ///                              flip; without a place it fills the square
 /// A part it cannot read is left out.

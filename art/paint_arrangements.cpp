@@ -199,7 +199,18 @@ void drawPart(cairo_t* cr, const Part& p, const Area& area) {
         inSquare(cr, paintCharacter, character(member, moodNamed(p.word(5))), (*n)[1] - side / 2,
                  (*n)[2] - side / 2, side);
     } else if (kind == "leaf") {
-        if (auto c = p.colour(2); c && p.size() == 3) calendarLeaf(cr, p.word(1), *c);
+        auto c = p.colour(2);
+        if (!c) return;
+        if (p.size() == 6) { // the leaf's square shrunk to side S centred on (X, Y)
+            auto n = p.numbers(3, 5);
+            if (!n) return;
+            double side = (*n)[2];
+            cairo_translate(cr, (*n)[0] - side / 2, (*n)[1] - side / 2);
+            cairo_scale(cr, side / 100, side / 100);
+        } else if (p.size() != 3) {
+            return;
+        }
+        calendarLeaf(cr, p.word(1), *c);
     } else {
         glyph(cr, p);
     }

@@ -89,6 +89,12 @@ TEST(Arrangement, ArrowsAndLinesAndLettering) {
     Bitmap leaf = render(arrangement("leaf 月 #0000ff"), 100, 100);
     EXPECT_TRUE(isColour(leaf, 50, 26, {0, 0, 255})) << "the band at the top";
     EXPECT_TRUE(isColour(leaf, 20, 80, {255, 255, 255}));
+    Bitmap placed = render(arrangement("leaf 月 #0000ff 75 75 50"), 100, 100);
+    EXPECT_TRUE(isColour(placed, 75, 63, {0, 0, 255})) << "the band of a leaf half as big, lower right";
+    testing::Extent small = inkExtent(placed);
+    EXPECT_GE(small.left, 56);
+    EXPECT_GE(small.top, 56);
+    EXPECT_LE(small.right, 94);
     testing::Extent kanji = inkExtent(render(arrangement("text 日 50 50 40 #e03030"), 100, 100));
     EXPECT_GT(kanji.count, 200);
     EXPECT_GE(kanji.top, 28);

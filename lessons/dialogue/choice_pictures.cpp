@@ -1,7 +1,10 @@
 #include "lessons/dialogue/choice_pictures.h"
 
+#include "art/arrangement_keys.h"
 #include "art/calendar_keys.h"
 #include "art/scene_keys.h"
+#include "lessons/dialogue/story_pictures.h"
+#include "lessons/picture/day_words.h"
 
 #include <stdexcept>
 #include <vector>
@@ -9,6 +12,7 @@
 namespace zarnavel {
 namespace {
 
+using art::arrangement;
 using art::calendar;
 using art::cast;
 using art::clock;
@@ -18,18 +22,25 @@ using art::scene;
 using art::small;
 using Pictures = std::vector<std::string>;
 
-constexpr int Mail = 1, Bob = 2, Lisa = 3, Daniel = 4, Hana = 5;
+constexpr int Mail = 1, Bob = 2, Lisa = 3, Daniel = 4, Hana = 5, Hiroshi = art::kHiroshi;
 const art::Mood Puzzled = art::Mood::Puzzled;
 
-// In the conversation quizzes a girl is Hana's sister and a boy Hiroshi, as the scenes have them.
+// The days board's calendar leaf for Sunday, in a square of `side` centred on (x, y).
+std::string sundayLeaf(int x, int y, int side) {
+    return std::string(kDayWords[0].word.picture) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
+           std::to_string(side);
+}
+
+// In the conversation quizzes a girl is Hana's sister, as the scenes have her, and Hiroshi is his own figure.
+// A cross says "not" or "doesn't like", as in the conversation about Bob's Sundays.
 // clang-format off
 Pictures beVerb() {
     return {
         scene({emoji("👜"), emoji("👧"), small(cast(Hana))}),
-        scene({cast(Mail), emoji("👜"), small(emoji("🟩"))}),
-        scene({emoji("👜"), small(cast(Mail))}),
-        scene({emoji("🧑‍🎓"), small(emoji("📛"))}),
-        scene({cast(Daniel), emoji("🇺🇸"), small(emoji("🏙️"))}),
+        arrangement("cast 1 22 60 40;" + story::mailsBagParts(64, 50, 0.72) + ";🟩 90 84 12"),
+        arrangement(story::mailsBagParts(40, 50, 0.85) + ";cast 1 84 78 28"),
+        scene({cast(Hiroshi), small(emoji("🏫")), small(emoji("📛"))}),
+        arrangement("cast 4 22 54 40;🇺🇸 54 42 28;" + story::chicagoParts(82, 52, 36)),
         scene({cast(Daniel), emoji("⚾"), small(emoji("🧢"))}),
         scene({emoji("👧"), small(cast(Hana))}),
         scene({emoji("👨‍🏫"), small(emoji("🇬🇧")), small(cast(Hana))}),
@@ -44,10 +55,10 @@ Pictures generalVerb() {
         scene({small(cast(Hana)), emoji("👧"), emoji("🐹")}),
         scene({cast(Lisa), emoji("🎾"), small(emoji("🎵")), small(emoji("💗"))}),
         scene({cast(Mail), emoji("🍳")}),
-        scene({cast(Lisa), emoji("🎻")}),
-        scene({cast(Bob, Puzzled), emoji("⚽")}),
+        arrangement("cast 3 28 54 50;🎻 66 50 44;" + sundayLeaf(88, 80, 32)),
+        scene({cast(Bob, Puzzled), emoji("⚽"), small(emoji("❌"))}),
         scene({emoji("🏊‍♀️"), small(emoji("🏫")), small(cast(Hana))}),
-        scene({cast(Bob, Puzzled), small(emoji("🏊‍♀️"))}),
+        scene({cast(Bob, Puzzled), small(emoji("🏊‍♀️")), small(emoji("❌"))}),
     };
 }
 
@@ -56,11 +67,11 @@ Pictures whQuestion() {
         scene({cast(Lisa), emoji("🇦🇺"), small(emoji("⛰️"))}),
         scene({cast(Lisa), emoji("🏊‍♀️"), calendar(2)}),
         scene({emoji("🇦🇺"), calendar(8), emoji("⛄")}),
-        scene({emoji("👦"), small(emoji("🤝")), emoji("👧"), small(cast(Hana))}),
-        scene({emoji("👦"), cast(Bob), small(emoji("➕")), small(emoji("🎮"))}),
-        scene({cast(Bob), emoji("🏠"), small(emoji("👦"))}),
+        scene({cast(Hiroshi), small(emoji("🤝")), emoji("👧"), small(cast(Hana))}),
+        scene({cast(Hiroshi), cast(Bob), small(emoji("🧮")), small(emoji("🎮"))}),
+        scene({cast(Bob), small(art::walker()), emoji("🏠"), small(cast(Hiroshi))}),
         scene({cast(Hana), emoji("🎂"), calendar(2, 10)}),
-        scene({emoji("🎂"), emoji("🕯️", 11)}),
+        story::birthdayCake(11),
         scene({cast(Mail), emoji("🎂"), small(cast(Hana))}),
     };
 }
@@ -71,7 +82,7 @@ Pictures whAnswer() {
         scene({emoji("🍋")}),
         scene({emoji("🏊"), emoji("🏫")}),
         scene({emoji("🎂"), calendar(8, 22)}),
-        scene({emoji("👦"), small(emoji("💬")), small(emoji("📛"))}),
+        scene({cast(Hiroshi), small(emoji("💬")), small(emoji("📛"))}),
         scene({emoji("🎹"), small(cast(Hana))}),
         scene({cast(Daniel), emoji("⚾"), small(emoji("💗"))}),
         scene({clock(8, 45)}),

@@ -5,6 +5,7 @@
 #include "art/keys.h"
 #include "art/scene_keys.h"
 #include "common/asset_path.h"
+#include "lessons/dialogue/story_pictures.h"
 
 #include <map>
 #include <stdexcept>
@@ -32,14 +33,6 @@ std::string dogFrame(int frame) {
     return art::dog(DogPose::Barking, 58, true); // room for the barks and the candy in front of her
 }
 
-// Eleven candles in a row over the cake.
-std::string candlesOnCake() {
-    std::string parts = "🎂 50 64 64";
-    for (int k = 0; k < 11; ++k)
-        parts += ";🕯️ " + std::to_string(20 + 6 * k) + (k % 2 ? " 30" : " 26") + " 12";
-    return arrangement(parts);
-}
-
 const std::map<std::string, std::string, std::less<>>& pictures() {
     static const std::map<std::string, std::string, std::less<>> all = [] {
         std::map<std::string, std::string, std::less<>> m{
@@ -47,11 +40,13 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
             {"\\kaiwa\\bag.jpg", arrangement("👜 50 54 72;✨ 82 22 22;✨ 18 30 16")},
             {"\\kaiwa\\pinkbag.jpg",
              arrangement("ring 50 50 11 #c2408a;box 35 50 30 24 #ff8cc6 6;✨ 76 34 14")},
-            {"\\kaiwa\\greenbag.jpg", arrangement("ring 50 34 17 #1e8a3c;box 18 34 64 46 #3cc860 8")},
-            {"\\kaiwa\\america.jpg", arrangement("🇺🇸 44 46 70;🗽 80 66 34")},
+            {"\\kaiwa\\sisterbag.jpg", arrangement("👜 28 62 50;👧 68 42 50;cast 5 80 80 28")},
+            {"\\kaiwa\\greenbag.jpg", arrangement(story::mailsBagParts(50, 50))},
+            {"\\kaiwa\\america.jpg", arrangement("🇺🇸 36 38 60;" + story::chicagoParts(74, 66, 46))},
             {"\\kaiwa\\bad.jpg",
              arrangement("line 26 82 68 24 #c08040 12;line 20 90 28 80 #6a3d18 7;⚾ 76 74 24")},
             {"\\kaiwa\\d10.jpg", art::baseballKit(4, 10)},
+            {"\\kaiwa\\teacher.jpg", arrangement("👨‍🏫 36 48 64;🇬🇧 82 30 26;cast 5 80 76 30")},
             {"\\kaiwa\\family.jpg", arrangement("👨 30 34 44;👩 70 34 44;👧 22 74 32;👧 50 76 28;👧 76 78 24")},
             {"\\kaiwa\\sisters.jpg", arrangement("👧 24 52 40;👧 52 58 34;👧 78 62 28")},
             // かいわ2
@@ -65,10 +60,12 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
             {"\\kaiwa2\\violin.jpg", arrangement("🎻 50 50 80;🎵 84 24 18")},
             {"\\kaiwa2\\tennis.jpg", arrangement("🎾 50 50 80")},
             {"\\kaiwa2\\cook.jpg", arrangement("🍳 46 58 68;🥄 84 36 28")},
-            {"\\kaiwa2\\cook2.jpg", arrangement("👨 22 38 38;👩 78 38 38;🍲 50 70 44;💖 50 28 18")},
+            {"\\kaiwa2\\cook2.jpg",
+             arrangement("👨 18 30 32;👩 82 30 32;cast 1 50 36 40;🍲 50 76 36;💖 24 66 16;💖 76 66 16")},
             {"\\kaiwa2\\soccer.jpg", arrangement("🥅 50 40 64;⚽ 50 82 24")},
             {"\\kaiwa2\\eat.jpg", arrangement("🍔 28 62 40;🍔 72 62 40;🍔 50 30 40")},
-            {"\\kaiwa2\\sister.jpg", arrangement("👧 36 54 64;🏅 78 34 30;⚽ 80 74 24")},
+            {"\\kaiwa2\\sister.jpg",
+             arrangement("👧 36 54 64;💗 12 18 16;🏅 80 24 26;🏀 74 64 22;🎾 88 82 18")},
             {"\\kaiwa2\\swim.jpg", arrangement("sky #c8ecff;ground #3c96e6 60;🏊‍♀️ 50 58 60")},
             {"\\kaiwa2\\daniel.jpg", scene({cast(4), small(emoji("⚾"))})},
             // かいわ3, scene 1
@@ -76,8 +73,8 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
             {"\\kaiwa3\\2.jpg",
              arrangement("sky #c8ecff;ground #f0dc9a 70;🌴 26 50 56;🏘️ 66 56 40;☀️ 82 16 22")},
             {"\\kaiwa3\\3.jpg",
-             arrangement("sky #d8f0ff;⛰️ 28 44 52;🏔️ 70 40 58;ground #3c8ce6 68;🌊 "
-                         "24 82 24;🌊 72 84 24")},
+             arrangement("sky #d8f0ff;⛰️ 14 50 32;🏔️ 36 42 44;⛰️ 60 48 36;🏔️ 84 40 40;"
+                         "ground #3c8ce6 68;🌊 24 82 24;🌊 72 84 24")},
             {"\\kaiwa3\\4.jpg",
              arrangement("sky #c8ecff;ground #3c96e6 62;🏊 56 68 44;text ２がつ 50 20 24 #e03c3c")},
             {"\\kaiwa3\\5.jpg",
@@ -95,7 +92,7 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
             {"\\kaiwa3\\106.jpg", scene({cast(art::kHiroshi), emoji("⚽"), small(emoji("❌"))})},
             {"\\kaiwa3\\107.jpg", arrangement("🎮 32 42 48;🍿 74 34 30;🍕 70 72 32")},
             {"\\kaiwa3\\108.jpg",
-             arrangement("🙅‍♂️ 28 62 46;🙅‍♂️ 72 62 46 flip;⚽ 36 18 18;⚾ 64 18 18")},
+             arrangement("cast 6 27 62 44;cast 2 73 62 44;⚽ 34 18 20;⚾ 58 18 20;❌ 82 18 22")},
             // scene 3
             {"\\kaiwa3\\201.jpg", arrangement("leaf ？ #e03c3c")},
             {"\\kaiwa3\\202.jpg", arrangement("leaf １０ #e03c3c;text ２がつ 50 26 11 #ffffff")},
@@ -105,7 +102,7 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
             {"\\kaiwa3\\206.jpg", arrangement("⏰ 42 56 60;❓ 80 26 28")},
             {"\\kaiwa3\\207.jpg", art::clockFace(2, 0)},
             {"\\kaiwa3\\208.jpg", scene({cast(3), cast(kBob), cast(4), small(emoji("🏠"))})},
-            {"\\kaiwa3\\209.jpg", candlesOnCake()},
+            {"\\kaiwa3\\209.jpg", story::birthdayCake(11)},
             {"\\kaiwa3\\210.jpg", arrangement("🎉 30 40 44;💖 68 62 44;✨ 84 24 18")},
             {"\\kaiwa3\\cry.jpg", art::character(kHana, Mood::Crying)},
         };

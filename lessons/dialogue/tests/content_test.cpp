@@ -3,6 +3,7 @@
 #include "art/calendar_keys.h"
 #include "art/scene_keys.h"
 #include "lessons/dialogue/choice_pictures.h"
+#include "lessons/dialogue/tests/cast_figures.h"
 #include "lessons/dialogue/tests/choice_fixture.h"
 #include "shell/shared_assets.h"
 
@@ -222,11 +223,9 @@ TEST_F(ChoiceQuizFiles, EachPictureShowsWhatItsQuestionAsksAbout) {
         std::string figure;
     };
     for (const Shows& s : {
-             Shows{"\\situmon\\5.jpg", art::cast(4).field},
              Shows{"\\situmon\\9.jpg", art::emoji("👴").field},
              Shows{"\\situmon2\\3.jpg", art::emoji("🐹").field},
              Shows{"\\situmon3\\7.jpg", art::calendar(2, 10).field},
-             Shows{"\\situmon3\\8.jpg", art::emoji("🕯️", 11).field},
              Shows{"\\whkotaeru\\1.jpg", art::emoji("🦑").field},
              Shows{"\\whkotaeru\\2.jpg", art::emoji("🍋").field},
              Shows{"\\whkotaeru\\8.jpg", art::clock(8, 45).field},
@@ -235,6 +234,7 @@ TEST_F(ChoiceQuizFiles, EachPictureShowsWhatItsQuestionAsksAbout) {
              Shows{"\\whkotaeru\\15.jpg", art::emoji("🍬", 3).field},
          })
         EXPECT_NE(entry(s.picture).artKey.find(s.figure), std::string::npos) << s.picture;
+    EXPECT_TRUE(drawsCast(entry("\\situmon\\5.jpg").artKey, 4)) << "Daniel";
 }
 
 } // namespace

@@ -104,7 +104,7 @@ TEST(ConversationContent, PictureLiteralsEndInOneSpaceThatThePathDrops) {
     }
     ConversationFixture f;
     f.enter("かいわ");
-    f.playTo(9);
+    f.playTo(38);
     EXPECT_EQ(f.h.picture("Image7"), "\\doubutu\\18.jpg");
     EXPECT_EQ(f.h.pictures().loads().back(), "/opt/zarnavel/doubutu/18.jpg");
 }

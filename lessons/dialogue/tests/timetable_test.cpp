@@ -113,7 +113,7 @@ TEST_F(Timetable, ALineShowsThePictureItNamesEvenWhenItIsAlreadyThere) {
     playTo(31);
     EXPECT_EQ(h.picture("Image7"), "\\kaiwa\\family.jpg");
     h.advance(lineTime(35) - lineTime(31) - 1);
-    EXPECT_EQ(h.picture("Image7"), "\\doubutu\\14.jpg");
+    EXPECT_EQ(h.picture("Image7"), "\\kaiwa\\teacher.jpg");
     h.clearLog();
     h.advance(1);
     EXPECT_EQ(h.picture("Image7"), "\\kaiwa\\family.jpg");

@@ -1,0 +1,20 @@
+// The things of the conversations' stories that both a conversation and its quiz draw and that no single
+// emoji shows: Mail's green bag, Daniel's Chicago and Hana's birthday cake. Drawn once here, they look the
+// same wherever they appear.
+#pragma once
+
+#include <string>
+
+namespace zarnavel::story {
+
+/// Mail's green bag as arrangement parts: its body centred near (x, y); at scale 1 it fills the square.
+std::string mailsBagParts(double x, double y, double scale = 1);
+
+/// Chicago as arrangement parts: a city of tall buildings with its name in kana under it, `side` high,
+/// centred on (x, y).
+std::string chicagoParts(double x, double y, double side);
+
+/// Hana's birthday cake, with no candles of its own, carrying `candles` candles on its top.
+std::string birthdayCake(int candles);
+
+} // namespace zarnavel::story
