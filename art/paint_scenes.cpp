@@ -1,9 +1,11 @@
 // Scenes: a row of figures on white, each in a square sized by its weight, the row centred.
+#include "art/arrangement_keys.h"
 #include "art/calendar_keys.h"
 #include "art/canvas.h"
 #include "art/keys.h"
 #include "art/painters.h"
 #include "art/palette.h"
+#include "art/scene_keys.h"
 #include "art/text.h"
 
 #include <algorithm>
@@ -16,7 +18,7 @@ namespace art::detail {
 namespace {
 
 struct SceneFigure {
-    std::string kind; // "cast", "emoji", "clock", "price", "calendar"
+    std::string kind; // "cast", "emoji", "clock", "price", "calendar", "arrangement"
     std::string glyph;
     int a = 0, b = 0;
     double weight = 1;
@@ -65,7 +67,9 @@ SceneFigure parse(std::string_view field) {
         f.weight *= 1.15;
     } else if (f.kind == "emoji") {
         f.glyph = part(1);
-        f.a = std::clamp(toInt(part(2), 1), 1, 16);
+        f.a = std::clamp(toInt(part(2), 1), 1, kMostCounted);
+        // A grid wider than four gets a square wide enough that its things can still be counted.
+        if (double columns = std::ceil(std::sqrt(f.a)); columns > 4) f.weight *= columns / 3;
     } else if (f.kind == "clock") {
         f.a = toInt(part(1), 0);
         f.b = toInt(part(2), 0);
@@ -76,6 +80,9 @@ SceneFigure parse(std::string_view field) {
     } else if (f.kind == "calendar") {
         f.a = toInt(part(1), 1);
         f.b = toInt(part(2), 0);
+    } else if (f.kind == "arrangement") {
+        for (size_t k = i + 1; k < parts.size(); ++k)
+            f.glyph += (k > i + 1 ? ";" : "") + parts[k];
     }
     return f;
 }
@@ -166,6 +173,8 @@ void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
             drawPriceTag(cr, fig.a, left, top, side);
         } else if (fig.kind == "calendar") {
             inSquare(cr, paintCalendar, calendarPage(fig.a, fig.b), left, top, side);
+        } else if (fig.kind == "arrangement") {
+            inSquare(cr, paintArrangement, arrangement(fig.glyph), left, top, side);
         }
         cairo_restore(cr);
         x += cell * step;

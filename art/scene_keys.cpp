@@ -7,14 +7,14 @@
 namespace art {
 
 // A figure's field is "kind;argument;argument", led by "small;" or "far;" for its size and "turned;" for its
-// way; emoji carry no ';'.
+// way; emoji carry no ';', and an arrangement's parts, which do, are the rest of its field.
 
 Figure cast(int n, Mood mood) {
     return {"cast;" + std::to_string(std::clamp(n, 1, kHiroshi)) + ";" + std::string(moodName(mood))};
 }
 
 Figure emoji(std::string_view glyph, int count) {
-    return {"emoji;" + std::string(glyph) + ";" + std::to_string(std::clamp(count, 1, 16))};
+    return {"emoji;" + std::string(glyph) + ";" + std::to_string(std::clamp(count, 1, kMostCounted))};
 }
 
 Figure clock(int hour, int minute) {
@@ -36,6 +36,10 @@ Figure far(Figure figure) {
 
 Figure turned(Figure figure) {
     return {"turned;" + figure.field};
+}
+
+Figure arranged(std::string_view parts) {
+    return {"arrangement;" + std::string(parts)};
 }
 
 Figure walker() {

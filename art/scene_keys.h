@@ -18,7 +18,10 @@ struct Figure {
 
 /// Cast member n (1 to 5: Mail, Bob, Lisa, Daniel, Hana, or kHiroshi) as `character` draws them.
 Figure cast(int n, Mood mood = Mood::Closed);
-/// A colour-emoji thing, `count` of it in a small grid.
+/// The most things one count draws: thirty still reads as a grid of six by five at a picture's size.
+inline constexpr int kMostCounted = 30;
+
+/// A colour-emoji thing, `count` of it (1 to kMostCounted) in a small grid.
 Figure emoji(std::string_view glyph, int count = 1);
 /// A clock face showing hour:minute.
 Figure clock(int hour, int minute);
@@ -31,6 +34,10 @@ Figure far(Figure figure);
 
 /// The figure mirrored, facing the other way: a walker heading for the thing on its right.
 Figure turned(Figure figure);
+
+/// A few parts placed as art::arrangement places them, in the figure's square: what no single emoji
+/// shows, such as a table with something on it or a pocket with something in it.
+Figure arranged(std::string_view parts);
 
 /// Someone walking to the figure on its right: "goes to".
 Figure walker();

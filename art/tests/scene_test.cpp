@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace art {
 namespace {
 
@@ -35,6 +38,66 @@ TEST(Scene, ACountDrawsThatManyThings) {
     int middle = (e3.top + e3.bottom) / 2;
     EXPECT_EQ(blobsAcross(three, e3.top, middle - 4), 2);
     EXPECT_EQ(blobsAcross(three, middle + 4, e3.bottom), 1);
+}
+
+bool red(const Bitmap& b, int x, int y) {
+    testing::Pixel p = testing::at(b, x, y);
+    return p.r > 180 && p.g < 110 && p.b < 110;
+}
+
+/// The widths of the separate red things of a picture, each its pixels joined side by side or corner to
+/// corner.
+std::vector<int> redThings(const Bitmap& b) {
+    std::vector<bool> seen(b.pixels.size());
+    std::vector<int> widths;
+    for (int y0 = 0; y0 < b.height; ++y0)
+        for (int x0 = 0; x0 < b.width; ++x0) {
+            if (seen[y0 * b.width + x0] || !red(b, x0, y0)) continue;
+            std::vector<std::pair<int, int>> todo{{x0, y0}};
+            seen[y0 * b.width + x0] = true;
+            int left = x0, right = x0, pixels = 0;
+            while (!todo.empty()) {
+                auto [x, y] = todo.back();
+                todo.pop_back();
+                ++pixels;
+                left = std::min(left, x), right = std::max(right, x);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= b.width || ny >= b.height) continue;
+                        if (seen[ny * b.width + nx] || !red(b, nx, ny)) continue;
+                        seen[ny * b.width + nx] = true;
+                        todo.push_back({nx, ny});
+                    }
+            }
+            if (pixels > 3) widths.push_back(right - left + 1); // a stray edge pixel is no thing
+        }
+    return widths;
+}
+
+TEST(Scene, EveryCountDrawsExactlyThatManyThings) {
+    for (int n = 1; n <= kMostCounted; ++n)
+        EXPECT_EQ(redThings(render(scene({emoji("🔴", n)}), 241, 241)).size(), static_cast<size_t>(n)) << n;
+    // The most, beside a figure and a mark as a sentence picture has them, is still a grid of things a child
+    // can count at the picture's size.
+    std::vector<int> most =
+        redThings(render(scene({cast(5), emoji("🔴", kMostCounted), small(emoji("🤲"))}), 241, 241));
+    ASSERT_EQ(most.size(), static_cast<size_t>(kMostCounted));
+    EXPECT_GE(*std::ranges::min_element(most), 11) << "pixels wide";
+}
+
+TEST(Scene, AnArrangedFigureDrawsAllItsPartsInItsOwnSquare) {
+    Bitmap b = render(scene({emoji("🟩"), arranged("sky #ff0000;🟦 50 50 40")}), 240, 120);
+    int redLeft = 0, redRight = 0, blueRight = 0;
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            testing::Pixel p = testing::at(b, x, y);
+            if (p.r > 200 && p.g < 60 && p.b < 60) ++(x < 110 ? redLeft : redRight);
+            if (p.b > 200 && p.r < 90 && x >= 120) ++blueRight;
+        }
+    EXPECT_GT(redRight, 3000) << "its first part, the sky, fills its square";
+    EXPECT_GT(blueRight, 300) << "the part after it is drawn too";
+    EXPECT_EQ(redLeft, 0) << "and nothing spills onto its neighbour";
 }
 
 TEST(Scene, AFarThingIsSmallerAndHigherThanTheSameThingNear) {
