@@ -35,6 +35,10 @@ inline art::Figure liking() {
 inline art::Figure asked() {
     return art::small(art::emoji("❓"));
 }
+/// Someone unknown beside a thing asks whose it is; the answer puts its owner there.
+inline art::Figure owner() {
+    return art::small(art::emoji("👤"));
+}
 /// A magnifier asks where.
 inline art::Figure where() {
     return art::small(art::emoji("🔍"));

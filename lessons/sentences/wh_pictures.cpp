@@ -1,10 +1,44 @@
 #include "lessons/sentences/wh_pictures.h"
 
+#include "art/calendar_keys.h"
+#include "lessons/charts/abc_words.h"
+#include "lessons/picture/day_words.h"
+#include "lessons/picture/thing_words.h"
 #include "lessons/sentences/picture_marks.h"
 
 namespace zarnavel {
 
 using namespace marks;
+
+namespace {
+
+using art::arranged;
+using art::calendar;
+
+// The days as the days board draws them, a calendar leaf each.
+constexpr int Sunday = 1, Tuesday = 3, Friday = 6;
+art::Figure day(int k) {
+    return arranged(item(kDayWords, k).word.picture);
+}
+
+// The things board's table with the apple on its top.
+art::Figure appleOnTheTable() {
+    constexpr int table = 6;
+    return arranged(std::string(item(kThingWords, table).picture) + ";🍎 50 26 28");
+}
+
+// Bob with three candies in his shirt pocket: drawn before the pocket, they peep out of it.
+art::Figure candiesInBobsPocket() {
+    return arranged("cast 2 36 50 100;🍬 62 74 28;🍬 76 68 28;🍬 90 74 28;box 56 79 42 21 #16407f 3;"
+                    "line 59 84 95 84 #6f9be0 1");
+}
+
+// Hana and, standing beside her, a girl half her size: her younger sister.
+art::Figure hanasYoungerSister() {
+    return arranged("cast 5 38 50 72;👧 82 68 30");
+}
+
+} // namespace
 
 // clang-format off
 std::vector<std::string> whPictures1() {
@@ -36,7 +70,7 @@ std::vector<std::string> whPictures1() {
         scene({you(), emoji("🏊"), when()}),
         scene({cast(Daniel), emoji("🏃"), when()}),
         scene({cast(Mail), emoji("🍳"), when()}),
-        // The answers. Tuesday and Friday are the days of fire and gold, Sunday the day of the sun.
+        // The answers.
         scene({emoji("🍎")}),
         scene({emoji("🐈")}),
         scene({emoji("🍊")}),
@@ -50,18 +84,18 @@ std::vector<std::string> whPictures1() {
         scene({cast(Lisa), emoji("🎻")}),
         scene({cast(Hana), emoji("📖"), small(emoji("🇬🇧"))}),
         scene({cast(Bob), liking(), emoji("🍔"), emoji("🍕")}),
-        scene({cast(Mail), emoji("🚰"), small(emoji("🍳"))}),
+        scene({small(cast(Mail)), arranged(abc_drawings::kitchen)}),
         scene({cast(Lisa), emoji("🏠"), small(cast(Hana))}),
-        scene({far(emoji("🍎")), emoji("🪑")}),
-        scene({cast(Bob), emoji("👖"), small(emoji("🍬", 3))}),
+        scene({appleOnTheTable()}),
+        scene({candiesInBobsPocket()}),
         scene({emoji("🧒"), me(), emoji("⚽"), emoji("🏫")}),
         scene({walker(), me(), emoji("🏞️")}),
         scene({cast(Daniel), emoji("⚾"), emoji("🏞️")}),
         scene({cast(Lisa), small(walker()), emoji("🏠"), small(cast(Hana))}),
-        scene({emoji("🎂"), small(emoji("⛄"))}),
+        scene({emoji("🎂"), calendar(2, 10)}),
         scene({emoji("🧒"), me(), emoji("⚾"), small(emoji("🏫")), small(emoji("🌇"))}),
-        scene({emoji("🏊"), me(), small(emoji("🔥")), small(emoji("🪙"))}),
-        scene({cast(Daniel), emoji("🏃"), small(emoji("☀️"))}),
+        scene({emoji("🏊"), me(), day(Tuesday), day(Friday)}),
+        scene({cast(Daniel), emoji("🏃"), day(Sunday)}),
         scene({cast(Mail), emoji("🍳"), small(emoji("🔁"))}),
     };
 }
@@ -77,33 +111,33 @@ std::vector<std::string> whPictures2() {
         scene({emoji("⚾"), asked()}),
         scene({emoji("📖"), small(emoji("🇬🇧")), asked()}),
         scene({emoji("🏊"), small(emoji("🏫")), asked()}),
-        scene({emoji("👜"), asked()}),
-        scene({far(emoji("🚗")), asked()}),
-        scene({emoji("🍬", 5), asked()}),
-        scene({emoji("☂️"), asked()}),
-        scene({emoji("🖊️"), asked()}),
+        scene({emoji("👜"), owner(), asked()}),
+        scene({far(emoji("🚗")), owner(), asked()}),
+        scene({emoji("🍬", 5), owner(), asked()}),
+        scene({emoji("☂️"), owner(), asked()}),
+        scene({emoji("🖊️"), owner(), asked()}),
         scene({emoji("🐈"), emoji("🐕"), asked()}),
         scene({emoji("👧"), emoji("👦"), asked()}),
-        scene({emoji("🖊️"), emoji("✏️"), asked()}),
+        scene({you(), emoji("🖊️"), emoji("✏️"), asked()}),
         scene({you(), liking(), emoji("⚽"), emoji("⚾"), asked()}),
         scene({you(), emoji("⚽"), emoji("🎾"), asked()}),
         scene({cast(Bob), liking(), small(emoji("🍳")), small(emoji("😋")), asked()}),
-        scene({cast(Mail), emoji("🏞️"), emoji("🏫"), asked()}),
+        scene({cast(Mail), small(walker()), emoji("🏞️"), emoji("🏫"), asked()}),
         scene({you(), emoji("🏫"), asked()}),
         scene({you(), emoji("🏞️"), asked()}),
         scene({emoji("👨"), small(cast(Hana)), emoji("🇺🇸"), asked()}),
         scene({emoji("🍬", 9), asked()}),
-        scene({cast(Lisa), emoji("⚾", 16), asked()}),
+        scene({cast(Lisa), emoji("⚽", 30), asked()}),
         scene({emoji("📕"), small(emoji("🏷️")), asked()}),
         // The answers.
         scene({cast(Mail, Talking), me()}),
         scene({emoji("👨‍🏫"), small(emoji("🏫")), small(emoji("🧒", 2))}),
-        scene({cast(Hana), small(emoji("👧")), small(emoji("🎀"))}),
+        scene({hanasYoungerSister()}),
         scene({cast(Bob), small(emoji("🤝")), small(emoji("🧒", 2))}),
         scene({cast(Lisa), emoji("🎻")}),
         scene({cast(Daniel), emoji("⚾")}),
         scene({cast(Hana), emoji("📖"), small(emoji("🇬🇧"))}),
-        scene({emoji("👩"), emoji("🏊"), small(cast(Hana))}),
+        scene({emoji("👧"), emoji("🏊"), small(cast(Hana))}), // her older sister, a girl bigger than her
         scene({emoji("👜"), cast(Mail)}),
         scene({emoji("🚗"), emoji("👨"), small(cast(Hana))}),
         scene({emoji("🍬", 5), cast(Bob)}),
@@ -120,7 +154,7 @@ std::vector<std::string> whPictures2() {
         scene({emoji("🚴"), me(), emoji("🏞️")}),
         scene({emoji("👨"), emoji("✈️"), emoji("🇺🇸")}),
         scene({emoji("🍬", 9)}),
-        scene({cast(Lisa), emoji("⚾", 16), small(emoji("🤲"))}),
+        scene({cast(Lisa), emoji("⚽", 30), small(emoji("🤲"))}),
         scene({emoji("📕"), price(600)}),
     };
 }

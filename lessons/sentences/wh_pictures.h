@@ -1,5 +1,5 @@
-// The pictures of \wh-1\ and \wh-2\: files 1 to 26 show what each question asks about (a mark for what,
-// where or when beside it), files 27 to 52 the answers. Read through sentencePicture.
+// The pictures of \wh-1\ and \wh-2\: files 1 to 26 show what each question asks about (the mark of what
+// it asks beside it), files 27 to 52 the answers. Read through sentencePicture.
 #pragma once
 
 #include <string>
