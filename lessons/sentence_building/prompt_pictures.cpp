@@ -1,6 +1,7 @@
 #include "lessons/sentence_building/prompt_pictures.h"
 
 #include "art/scene_keys.h"
+#include "lessons/sentences/picture_marks.h"
 
 #include <vector>
 
@@ -104,36 +105,37 @@ std::string generalVerbPromptPicture(int item) {
 }
 
 std::string whPromptPicture(int item) {
-    const art::Figure what = art::emoji("❓");
+    // The marks the wh lessons' pictures use for what a question asks, you, likes and whose.
+    using namespace marks;
     const std::vector<std::string> pictures{
-        scene({art::emoji("👇"), what}),
-        scene({art::emoji("👉"), art::far(what)}), // that: over there
-        scene({art::clock(3, 0)}),
-        scene({art::emoji("🎨"), what}),
-        scene({art::emoji("⚽"), art::emoji("🎾"), what}),
-        scene({art::emoji("🤲"), what}),
-        scene({art::cast(kBob), art::emoji("⚽"), what}),
-        scene({art::cast(kHana), art::emoji("📚"), what}),
-        scene({art::cast(kMail), art::emoji("🔍")}),
-        scene({art::emoji("🍎"), art::emoji("🔍")}),
-        scene({art::cast(kLisa), art::emoji("🗺️")}),
-        scene({art::emoji("🎂"), what}),
-        scene({art::emoji("🏊"), what}),
-        scene({art::cast(kMail), art::emoji("🍳"), what}),
-        scene({art::emoji("👩"), what}),
-        scene({art::emoji("👨"), what}),
-        scene({art::emoji("🧑"), what}),
-        scene({what, art::emoji("⚾")}),
-        scene({art::emoji("🎒"), what}),
-        scene({art::far(art::emoji("🚗")), what}),
-        scene({art::emoji("🖊️"), what}),
-        scene({art::emoji("🐕"), art::emoji("🐈")}),
-        thing("🖊️", 2),
-        scene({art::emoji("⚽"), art::emoji("⚾")}),
-        scene({art::emoji("🚌"), art::emoji("🚲"), art::emoji("🏫")}),
-        thing("🍬", 6),
-        scene({art::cast(kLisa), art::emoji("⚽", 3)}),
-        scene({art::emoji("📕"), art::emoji("💴")}),
+        scene({emoji("👇"), asked()}),
+        scene({emoji("👉"), far(emoji("❓"))}), // that: over there
+        scene({clock(3, 0), asked()}),
+        scene({emoji("🎨"), asked()}),
+        scene({you(), emoji("🤾"), asked()}),
+        scene({you(), emoji("🤲"), asked()}),
+        scene({cast(Bob), small(emoji("🤾")), asked()}),
+        scene({cast(Hana), emoji("📚"), asked()}),
+        scene({cast(Mail), where()}),
+        scene({emoji("🍎"), where()}),
+        scene({cast(Lisa), small(walker()), where()}),
+        scene({you(), emoji("🎂"), when()}),
+        scene({you(), emoji("🏊"), when()}),
+        scene({cast(Mail), emoji("🍳"), when()}),
+        scene({emoji("👩"), asked()}),
+        scene({emoji("👨"), asked()}),
+        scene({you(), emoji("🧑"), asked()}),
+        scene({asked(), emoji("⚾")}),
+        scene({emoji("🎒"), owner(), asked()}),
+        scene({far(emoji("🚗")), owner(), asked()}),
+        scene({emoji("🖊️"), owner(), asked()}),
+        scene({emoji("🐕"), emoji("🐈"), asked()}),
+        scene({you(), emoji("🖊️", 2), asked()}),
+        scene({you(), liking(), emoji("⚽"), emoji("⚾"), asked()}),
+        scene({you(), emoji("🚌"), emoji("🚲"), emoji("🏫"), asked()}),
+        scene({emoji("🍬", 6), asked()}),
+        scene({cast(Lisa), emoji("⚽", 3), asked()}),
+        scene({emoji("📕"), emoji("💴"), asked()}),
     };
     return pick(pictures, item);
 }
