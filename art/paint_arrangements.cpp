@@ -80,24 +80,6 @@ void fillWith(cairo_t* cr, Rgb colour, Rgb rim, double rimWidth) {
     cairo_stroke(cr);
 }
 
-void arrow(cairo_t* cr, double x1, double y1, double x2, double y2, Rgb colour) {
-    double dx = x2 - x1, dy = y2 - y1, length = std::hypot(dx, dy);
-    if (length < 1) return;
-    double ux = dx / length, uy = dy / length, head = std::min(10.0, length * 0.6);
-    double bx = x2 - ux * head, by = y2 - uy * head;
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, x1, y1);
-    cairo_line_to(cr, bx, by);
-    setColour(cr, colour);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    cairo_move_to(cr, x2, y2);
-    cairo_line_to(cr, bx - uy * head * 0.6, by + ux * head * 0.6);
-    cairo_line_to(cr, bx + uy * head * 0.6, by - ux * head * 0.6);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-}
-
 void glyph(cairo_t* cr, const Part& p) {
     Lettering l;
     l.text = std::string(p.word(0));

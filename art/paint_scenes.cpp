@@ -15,11 +15,15 @@ namespace art::detail {
 
 namespace {
 
+// An owner's place: its square and, at its left, the arrow to the figure it owns.
+constexpr double kOwnerWidth = 1.45;
+
 struct SceneFigure {
-    std::string kind; // "cast", "emoji", "clock", "price", "calendar"
-    std::string glyph;
+    std::string kind;  // "cast", "emoji", "clock", "price", "calendar", "owner"
+    std::string glyph; // an owner's: its own scene
     int a = 0, b = 0;
     double weight = 1;
+    double width = 1; // the width of its place in heights: an owner's arrow lies beside its square
     bool far = false;
     bool turned = false;
 };
@@ -56,6 +60,13 @@ SceneFigure parse(std::string_view field) {
             f.turned = true;
         else
             break;
+    }
+    if (i < parts.size() && parts[i] == "owner") {
+        f.kind = parts[i];
+        for (size_t k = i + 1; k < parts.size(); ++k)
+            f.glyph += (k > i + 1 ? ";" : "") + parts[k];
+        f.width = kOwnerWidth;
+        return f;
     }
     auto part = [&](size_t k) { return i + k < parts.size() ? parts[i + k] : std::string(); };
     f.kind = part(0);
@@ -116,6 +127,18 @@ void drawPriceTag(cairo_t* cr, int yen, double x, double y, double side) {
     drawLettering(cr, l, Box{x + h * 0.5, top + h * 0.12, side - h * 0.62, h * 0.76});
 }
 
+// The owner's scene in its square and the arrow from it to the left end of its place, in the proportions
+// of the pronoun board's arrangements, where an owner is about half the picture high.
+void drawOwner(cairo_t* cr, const std::string& scene, double start, double left, double top, double side) {
+    double scale = side / 50;
+    cairo_save(cr);
+    cairo_translate(cr, start, top);
+    cairo_scale(cr, scale, scale);
+    arrow(cr, (left - start) / scale + 2, 28, 0, 28, palette::red);
+    cairo_restore(cr);
+    inSquare(cr, paintScene, scene, left, top, side);
+}
+
 } // namespace
 
 void inSquare(cairo_t* cr, Painter painter, const std::string& key, double x, double y, double side) {
@@ -138,7 +161,7 @@ void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
     double width = w - 2 * m, height = h - 2 * m;
     double total = 0, tallest = 0;
     for (const SceneFigure& fig : figures) {
-        total += fig.weight;
+        total += fig.weight * fig.width;
         tallest = std::max(tallest, fig.weight);
     }
     // Neighbours overlap a little: a glyph has room round it of its own.
@@ -147,13 +170,13 @@ void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
     double unit = std::min(width / span, height / tallest);
     double x = m + (width - span * unit) / 2;
     for (const SceneFigure& fig : figures) {
-        double cell = fig.weight * unit;
+        double cell = fig.weight * unit, place = cell * fig.width;
         double side = fig.far ? cell * 0.72 : cell;
-        double left = x + (cell - side) / 2;
+        double left = x + place - (cell + side) / 2;
         double top = fig.far ? m + height * 0.06 : m + (height - side) / 2;
         cairo_save(cr);
-        if (fig.turned) { // mirrored about the middle of its square
-            cairo_translate(cr, 2 * left + side, 0);
+        if (fig.turned) { // mirrored about the middle of its place
+            cairo_translate(cr, 2 * x + place, 0);
             cairo_scale(cr, -1, 1);
         }
         if (fig.kind == "cast") {
@@ -166,9 +189,11 @@ void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
             drawPriceTag(cr, fig.a, left, top, side);
         } else if (fig.kind == "calendar") {
             inSquare(cr, paintCalendar, calendarPage(fig.a, fig.b), left, top, side);
+        } else if (fig.kind == "owner") {
+            drawOwner(cr, fig.glyph, x, left, top, side);
         }
         cairo_restore(cr);
-        x += cell * step;
+        x += place * step;
     }
 }
 

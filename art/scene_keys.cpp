@@ -7,7 +7,7 @@
 namespace art {
 
 // A figure's field is "kind;argument;argument", led by "small;" or "far;" for its size and "turned;" for its
-// way; emoji carry no ';'.
+// way; emoji carry no ';'. An owner's field ends with its own scene.
 
 Figure cast(int n, Mood mood) {
     return {"cast;" + std::to_string(std::clamp(n, 1, kHiroshi)) + ";" + std::string(moodName(mood))};
@@ -40,6 +40,10 @@ Figure turned(Figure figure) {
 
 Figure walker() {
     return turned(emoji("🚶")); // the glyph walks to the left
+}
+
+Figure owner(std::initializer_list<Figure> figures) {
+    return {"owner;" + scene(figures)}; // the rest of the field is the owner's own scene
 }
 
 std::string scene(std::initializer_list<Figure> figures) {

@@ -35,6 +35,10 @@ Figure turned(Figure figure);
 /// Someone walking to the figure on its right: "goes to".
 Figure walker();
 
+/// The figures drawn as one small scene with a red arrow from them to the figure on their left, as the
+/// pronoun board draws an owner: whose that one is.
+Figure owner(std::initializer_list<Figure> figures);
+
 /// The figures in one row, left to right, centred in the picture.
 std::string scene(std::initializer_list<Figure> figures);
 
