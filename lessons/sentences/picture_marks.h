@@ -44,4 +44,19 @@ inline art::Figure when() {
     return art::small(art::emoji("⏰"));
 }
 
+/// A small owner with a red arrow to the figure on its left says whose that one is, the owners drawn as the
+/// pronoun board draws them: mine() "my", yours() "your", ours() "our", whose({cast(Hana)}) "Hana's".
+inline art::Figure whose(std::initializer_list<art::Figure> owner) {
+    return art::small(art::owner(owner));
+}
+inline art::Figure mine() {
+    return whose({art::emoji("🙋")});
+}
+inline art::Figure yours() {
+    return whose({you(), art::emoji("👦")});
+}
+inline art::Figure ours() {
+    return whose({art::emoji("🙋"), art::emoji("👦"), art::emoji("👧")});
+}
+
 } // namespace zarnavel::marks
