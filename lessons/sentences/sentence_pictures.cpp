@@ -1,7 +1,9 @@
 #include "lessons/sentences/sentence_pictures.h"
 
+#include "lessons/charts/tile_board.h"
 #include "lessons/sentences/drill_pictures.h"
 #include "lessons/sentences/picture_marks.h"
+#include "lessons/sentences/sentence_folders.h"
 #include "lessons/sentences/wh_pictures.h"
 
 #include <array>
@@ -172,6 +174,14 @@ const std::string& sentencePicture(std::string_view folder, int k) {
     for (size_t i = 0; i < std::size(kFolders); ++i)
         if (kFolders[i].folder == folder) return pictures[i].at(static_cast<size_t>(k - 1));
     throw std::invalid_argument("no sentence folder " + std::string(folder));
+}
+
+const std::string& sentencePictureOf(std::string_view recording) {
+    for (const SentenceFolder& f : sentenceFolders())
+        for (int n = 1; n <= 81; ++n)
+            if (numberedFile(f.folder, n, ".wav") == recording)
+                return sentencePicture(f.folder, (n - 1) % 27 + 1);
+    throw std::invalid_argument("no sentence recording " + std::string(recording));
 }
 
 } // namespace zarnavel

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace zarnavel::testing {
 namespace {
 
@@ -51,6 +53,15 @@ TEST(PictureWords, ThisAndThatOfADrillQuestionPointAtItsThing) {
             EXPECT_EQ(figures.front(), fieldOf(marks::you())) << "betry " << n;
         }
     }
+}
+
+TEST(PictureWords, ARecordingOfASentenceFolderShowsItsSentencesPicture) {
+    EXPECT_EQ(sentencePictureOf("\\be-2\\5.wav"), sentencePicture("\\be-2\\", 5));
+    EXPECT_EQ(sentencePictureOf("\\be-2\\59.wav"), sentencePicture("\\be-2\\", 5)) << "its negative";
+    EXPECT_EQ(sentencePictureOf("\\be-1\\36.wav"), sentencePicture("\\be-1\\", 9)) << "its question";
+    EXPECT_EQ(sentencePictureOf("\\ippan-2\\81.wav"), sentencePicture("\\ippan-2\\", 27));
+    for (const char* other : {"\\be-2\\82.wav", "\\be-1\\0.wav", "\\betry\\1.wav", "\\be-1\\1.jpg", ""})
+        EXPECT_THROW(sentencePictureOf(other), std::invalid_argument) << other;
 }
 
 } // namespace
