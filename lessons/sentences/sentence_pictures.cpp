@@ -36,7 +36,7 @@ Pictures beVerbs1() {
         scene({cast(Mail)}),
         scene({emoji("👩"), small(emoji("❤️"))}),
         scene({emoji("👩‍🦰"), small(emoji("👧"))}),
-        scene({emoji("🐈"), small(emoji("⚪"))}),
+        scene({coloured(emoji("🐱"), White), small(emoji("⚪"))}),
         scene({emoji("🍎"), small(emoji("🔴"))}),
         scene({cast(Hana), small(emoji("👧"))}),
         scene({cast(Daniel), small(emoji("⚾")), small(emoji("🧢"))}),
