@@ -4,10 +4,12 @@
 #include "art/keys.h"
 #include "art/painters.h"
 #include "art/palette.h"
+#include "art/recolour.h"
 #include "art/text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ struct SceneFigure {
     double width = 1; // the width of its place in heights: an owner's arrow lies beside its square
     bool far = false;
     bool turned = false;
+    std::optional<Rgb> colour;
 };
 
 std::vector<std::string> split(std::string_view field) {
@@ -58,6 +61,8 @@ SceneFigure parse(std::string_view field) {
             f.far = true;
         else if (parts[i] == "turned")
             f.turned = true;
+        else if (auto colour = hashColour(parts[i]))
+            f.colour = colour;
         else
             break;
     }
@@ -91,7 +96,9 @@ SceneFigure parse(std::string_view field) {
     return f;
 }
 
-void drawEmoji(cairo_t* cr, const std::string& glyph, int count, double x, double y, double side) {
+void drawEmoji(cairo_t* cr, const SceneFigure& figure, double x, double y, double side) {
+    const std::string& glyph = figure.glyph;
+    int count = figure.a;
     int columns = static_cast<int>(std::ceil(std::sqrt(count)));
     int rows = (count + columns - 1) / columns;
     double cell = side / std::max(columns, rows);
@@ -104,8 +111,11 @@ void drawEmoji(cairo_t* cr, const std::string& glyph, int count, double x, doubl
         l.text = glyph;
         l.font = Font::Emoji;
         double pad = count > 1 ? cell * 0.06 : 0;
-        drawLettering(
-            cr, l, Box{left + column * cell + pad, top + row * cell + pad, cell - 2 * pad, cell - 2 * pad});
+        Box box{left + column * cell + pad, top + row * cell + pad, cell - 2 * pad, cell - 2 * pad};
+        if (figure.colour)
+            drawEmojiIn(cr, l, box, *figure.colour);
+        else
+            drawLettering(cr, l, box);
     }
 }
 
@@ -184,7 +194,7 @@ void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
         } else if (fig.kind == "clock") {
             inSquare(cr, paintClock, clockFace(fig.a, fig.b), left, top, side);
         } else if (fig.kind == "emoji") {
-            drawEmoji(cr, fig.glyph, fig.a, left, top, side);
+            drawEmoji(cr, fig, left, top, side);
         } else if (fig.kind == "price") {
             drawPriceTag(cr, fig.a, left, top, side);
         } else if (fig.kind == "calendar") {

@@ -6,8 +6,8 @@
 
 namespace art {
 
-// A figure's field is "kind;argument;argument", led by "small;" or "far;" for its size and "turned;" for its
-// way; emoji carry no ';'. An owner's field ends with its own scene.
+// A figure's field is "kind;argument;argument", led by "small;" or "far;" for its size, "turned;" for its
+// way and "#rrggbb;" for its colour; emoji carry no ';'. An owner's field ends with its own scene.
 
 Figure cast(int n, Mood mood) {
     return {"cast;" + std::to_string(std::clamp(n, 1, kHiroshi)) + ";" + std::string(moodName(mood))};
@@ -36,6 +36,10 @@ Figure far(Figure figure) {
 
 Figure turned(Figure figure) {
     return {"turned;" + figure.field};
+}
+
+Figure coloured(Figure figure, Rgb colour) {
+    return {detail::hashColour(colour) + ";" + figure.field};
 }
 
 Figure walker() {

@@ -32,6 +32,9 @@ Figure far(Figure figure);
 /// The figure mirrored, facing the other way: a walker heading for the thing on its right.
 Figure turned(Figure figure);
 
+/// An emoji figure drawn in `colour`, its main colour moved there and its shading kept: a white cat.
+Figure coloured(Figure figure, Rgb colour);
+
 /// Someone walking to the figure on its right: "goes to".
 Figure walker();
 

@@ -9,6 +9,7 @@ namespace zarnavel::marks {
 // What a list of pictures is written with: `using namespace marks;`.
 using art::cast;
 using art::clock;
+using art::coloured;
 using art::emoji;
 using art::far;
 using art::price;
@@ -18,6 +19,7 @@ using art::walker;
 
 inline constexpr int Mail = 1, Bob = 2, Lisa = 3, Daniel = 4, Hana = 5;
 inline constexpr art::Mood Talking = art::Mood::Open;
+inline constexpr art::Rgb White{255, 255, 255};
 
 /// A speech balloon beside a figure says "I".
 inline art::Figure me() {

@@ -38,7 +38,7 @@ Pictures beVerbs1() {
         scene({cast(Mail)}),
         scene({emoji("👩"), mine()}),
         scene({emoji("👧"), whose({emoji("👧")})}), // a girl, and a smaller one whose sister she is
-        scene({emoji("🐈"), small(emoji("⚪"))}),
+        scene({coloured(emoji("🐱"), White), small(emoji("⚪"))}),
         scene({emoji("🍎"), small(emoji("🔴"))}),
         scene({cast(Hana), small(emoji("👧"))}),
         scene({cast(Daniel), small(emoji("⚾")), small(emoji("🧢"))}),
