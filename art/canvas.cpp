@@ -87,6 +87,24 @@ void paintBitmap(cairo_t* cr, const Bitmap& bitmap, double x, double y, double w
     cairo_surface_destroy(source);
 }
 
+void arrow(cairo_t* cr, double x1, double y1, double x2, double y2, Rgb colour) {
+    double dx = x2 - x1, dy = y2 - y1, length = std::hypot(dx, dy);
+    if (length < 1) return;
+    double ux = dx / length, uy = dy / length, head = std::min(10.0, length * 0.6);
+    double bx = x2 - ux * head, by = y2 - uy * head;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, x1, y1);
+    cairo_line_to(cr, bx, by);
+    setColour(cr, colour);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x2, y2);
+    cairo_line_to(cr, bx - uy * head * 0.6, by + ux * head * 0.6);
+    cairo_line_to(cr, bx + uy * head * 0.6, by - ux * head * 0.6);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
 void disc(cairo_t* cr, double x, double y, double r, Rgb colour, double alpha) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y, r, 0, 2 * std::numbers::pi);

@@ -35,6 +35,8 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double rad
 void fillAll(cairo_t* cr, Rgb colour);
 /// Draws `bitmap` scaled to the rectangle.
 void paintBitmap(cairo_t* cr, const Bitmap& bitmap, double x, double y, double w, double h);
+/// A thick arrow from (x1, y1) to its head at (x2, y2): a line 4 wide, a head up to 10 long.
+void arrow(cairo_t* cr, double x1, double y1, double x2, double y2, Rgb colour);
 /// Fills a circle in `colour`, drawn as a new sub-path of the current path.
 void disc(cairo_t* cr, double x, double y, double r, Rgb colour, double alpha = 1.0);
 /// An ellipse as a new sub-path of the current path.

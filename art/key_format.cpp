@@ -15,6 +15,16 @@ int hexDigit(char c) {
     return -1;
 }
 
+// "rrggbb".
+std::optional<Rgb> sixDigits(std::string_view t) {
+    if (t.size() != 6) return std::nullopt;
+    int v[6];
+    for (int k = 0; k < 6; ++k)
+        if ((v[k] = hexDigit(t[k])) < 0) return std::nullopt;
+    return Rgb{static_cast<uint8_t>(v[0] * 16 + v[1]), static_cast<uint8_t>(v[2] * 16 + v[3]),
+               static_cast<uint8_t>(v[4] * 16 + v[5])};
+}
+
 std::string unescape(std::string_view field) {
     std::string out;
     for (size_t i = 0; i < field.size(); ++i) {
@@ -79,13 +89,18 @@ std::string_view KeyFields::text(size_t i) const {
 }
 
 Rgb KeyFields::colour(size_t i, Rgb fallback) const {
-    std::string_view t = text(i);
-    if (t.size() != 6) return fallback;
-    int v[6];
-    for (int k = 0; k < 6; ++k)
-        if ((v[k] = hexDigit(t[k])) < 0) return fallback;
-    return Rgb{static_cast<uint8_t>(v[0] * 16 + v[1]), static_cast<uint8_t>(v[2] * 16 + v[3]),
-               static_cast<uint8_t>(v[4] * 16 + v[5])};
+    return sixDigits(text(i)).value_or(fallback);
+}
+
+std::string hashColour(Rgb colour) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", colour.r, colour.g, colour.b);
+    return buffer;
+}
+
+std::optional<Rgb> hashColour(std::string_view word) {
+    if (word.size() != 7 || word[0] != '#') return std::nullopt;
+    return sixDigits(word.substr(1));
 }
 
 int KeyFields::number(size_t i, int fallback) const {

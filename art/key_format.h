@@ -3,6 +3,7 @@
 
 #include "art/bitmap.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,5 +38,9 @@ class KeyFields {
   private:
     std::vector<std::string> fields_;
 };
+
+/// A colour as the parts of arrangements and scenes write it, "#rrggbb", and back; nothing for another word.
+std::string hashColour(Rgb colour);
+std::optional<Rgb> hashColour(std::string_view word);
 
 } // namespace art::detail

@@ -3,6 +3,7 @@
 #include "art/keys.h"
 #include "art/painters.h"
 #include "art/palette.h"
+#include "art/recolour.h"
 #include "art/text.h"
 
 #include <algorithm>
@@ -53,15 +54,7 @@ class Part {
         }
         return values;
     }
-    std::optional<Rgb> colour(size_t i) const {
-        std::string_view w = word(i);
-        if (w.size() != 7 || w[0] != '#') return std::nullopt;
-        unsigned value = 0;
-        auto [end, error] = std::from_chars(w.data() + 1, w.data() + 7, value, 16);
-        if (error != std::errc() || end != w.data() + 7) return std::nullopt;
-        return Rgb{static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8),
-                   static_cast<uint8_t>(value)};
-    }
+    std::optional<Rgb> colour(size_t i) const { return hashColour(word(i)); }
 
   private:
     std::vector<std::string_view> words_;
@@ -80,38 +73,29 @@ void fillWith(cairo_t* cr, Rgb colour, Rgb rim, double rimWidth) {
     cairo_stroke(cr);
 }
 
-void arrow(cairo_t* cr, double x1, double y1, double x2, double y2, Rgb colour) {
-    double dx = x2 - x1, dy = y2 - y1, length = std::hypot(dx, dy);
-    if (length < 1) return;
-    double ux = dx / length, uy = dy / length, head = std::min(10.0, length * 0.6);
-    double bx = x2 - ux * head, by = y2 - uy * head;
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, x1, y1);
-    cairo_line_to(cr, bx, by);
-    setColour(cr, colour);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    cairo_move_to(cr, x2, y2);
-    cairo_line_to(cr, bx - uy * head * 0.6, by + ux * head * 0.6);
-    cairo_line_to(cr, bx + uy * head * 0.6, by - ux * head * 0.6);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-}
-
 void glyph(cairo_t* cr, const Part& p) {
     Lettering l;
     l.text = std::string(p.word(0));
     l.font = Font::Emoji;
     auto place = p.numbers(1, 3);
     double x = place ? (*place)[0] : 50, y = place ? (*place)[1] : 50, s = place ? (*place)[2] : 90;
-    bool flip = p.word(place ? 4 : 1) == "flip";
+    bool flip = false;
+    std::vector<Rgb> colours; // the colour to draw it in, then the colours of it to move
+    for (size_t i = place ? 4 : 1; i < p.size(); ++i) {
+        flip = flip || p.word(i) == "flip";
+        if (auto c = p.colour(i)) colours.push_back(*c);
+    }
     cairo_save(cr);
     if (flip) {
         cairo_translate(cr, x, 0);
         cairo_scale(cr, -1, 1);
         cairo_translate(cr, -x, 0);
     }
-    drawLettering(cr, l, Box{x - s / 2, y - s / 2, s, s});
+    Box box{x - s / 2, y - s / 2, s, s};
+    if (!colours.empty())
+        drawEmojiIn(cr, l, box, colours[0], std::span(colours).subspan(1));
+    else
+        drawLettering(cr, l, box);
     cairo_restore(cr);
 }
 

@@ -5,11 +5,13 @@
 #include "art/keys.h"
 #include "art/painters.h"
 #include "art/palette.h"
+#include "art/recolour.h"
 #include "art/scene_keys.h"
 #include "art/text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,13 +19,18 @@ namespace art::detail {
 
 namespace {
 
+// An owner's place: its square and, at its left, the arrow to the figure it owns.
+constexpr double kOwnerWidth = 1.45;
+
 struct SceneFigure {
-    std::string kind; // "cast", "emoji", "clock", "price", "calendar", "arrangement"
-    std::string glyph;
+    std::string kind;  // "cast", "emoji", "clock", "price", "calendar", "arrangement", "owner"
+    std::string glyph; // an arrangement's: its parts; an owner's: its own scene
     int a = 0, b = 0;
     double weight = 1;
+    double width = 1; // the width of its place in heights: an owner's arrow lies beside its square
     bool far = false;
     bool turned = false;
+    std::optional<Rgb> colour;
 };
 
 std::vector<std::string> split(std::string_view field) {
@@ -56,8 +63,23 @@ SceneFigure parse(std::string_view field) {
             f.far = true;
         else if (parts[i] == "turned")
             f.turned = true;
+        else if (auto colour = hashColour(parts[i]))
+            f.colour = colour;
         else
             break;
+    }
+    // An owner's scene and an arrangement's parts hold ';' themselves: the rest of the field is theirs.
+    auto rest = [&] {
+        std::string joined;
+        for (size_t k = i + 1; k < parts.size(); ++k)
+            joined += (k > i + 1 ? ";" : "") + parts[k];
+        return joined;
+    };
+    if (i < parts.size() && parts[i] == "owner") {
+        f.kind = parts[i];
+        f.glyph = rest();
+        f.width = kOwnerWidth;
+        return f;
     }
     auto part = [&](size_t k) { return i + k < parts.size() ? parts[i + k] : std::string(); };
     f.kind = part(0);
@@ -81,13 +103,14 @@ SceneFigure parse(std::string_view field) {
         f.a = toInt(part(1), 1);
         f.b = toInt(part(2), 0);
     } else if (f.kind == "arrangement") {
-        for (size_t k = i + 1; k < parts.size(); ++k)
-            f.glyph += (k > i + 1 ? ";" : "") + parts[k];
+        f.glyph = rest();
     }
     return f;
 }
 
-void drawEmoji(cairo_t* cr, const std::string& glyph, int count, double x, double y, double side) {
+void drawEmoji(cairo_t* cr, const SceneFigure& figure, double x, double y, double side) {
+    const std::string& glyph = figure.glyph;
+    int count = figure.a;
     int columns = static_cast<int>(std::ceil(std::sqrt(count)));
     int rows = (count + columns - 1) / columns;
     double cell = side / std::max(columns, rows);
@@ -100,8 +123,11 @@ void drawEmoji(cairo_t* cr, const std::string& glyph, int count, double x, doubl
         l.text = glyph;
         l.font = Font::Emoji;
         double pad = count > 1 ? cell * 0.06 : 0;
-        drawLettering(
-            cr, l, Box{left + column * cell + pad, top + row * cell + pad, cell - 2 * pad, cell - 2 * pad});
+        Box box{left + column * cell + pad, top + row * cell + pad, cell - 2 * pad, cell - 2 * pad};
+        if (figure.colour)
+            drawEmojiIn(cr, l, box, *figure.colour);
+        else
+            drawLettering(cr, l, box);
     }
 }
 
@@ -121,6 +147,18 @@ void drawPriceTag(cairo_t* cr, int yen, double x, double y, double side) {
     l.bold = true;
     l.fill = palette::red;
     drawLettering(cr, l, Box{x + h * 0.5, top + h * 0.12, side - h * 0.62, h * 0.76});
+}
+
+// The owner's scene in its square and the arrow from it to the left end of its place, in the proportions
+// of the pronoun board's arrangements, where an owner is about half the picture high.
+void drawOwner(cairo_t* cr, const std::string& scene, double start, double left, double top, double side) {
+    double scale = side / 50;
+    cairo_save(cr);
+    cairo_translate(cr, start, top);
+    cairo_scale(cr, scale, scale);
+    arrow(cr, (left - start) / scale + 2, 28, 0, 28, palette::red);
+    cairo_restore(cr);
+    inSquare(cr, paintScene, scene, left, top, side);
 }
 
 } // namespace
@@ -145,7 +183,7 @@ void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
     double width = w - 2 * m, height = h - 2 * m;
     double total = 0, tallest = 0;
     for (const SceneFigure& fig : figures) {
-        total += fig.weight;
+        total += fig.weight * fig.width;
         tallest = std::max(tallest, fig.weight);
     }
     // Neighbours overlap a little: a glyph has room round it of its own.
@@ -154,13 +192,13 @@ void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
     double unit = std::min(width / span, height / tallest);
     double x = m + (width - span * unit) / 2;
     for (const SceneFigure& fig : figures) {
-        double cell = fig.weight * unit;
+        double cell = fig.weight * unit, place = cell * fig.width;
         double side = fig.far ? cell * 0.72 : cell;
-        double left = x + (cell - side) / 2;
+        double left = x + place - (cell + side) / 2;
         double top = fig.far ? m + height * 0.06 : m + (height - side) / 2;
         cairo_save(cr);
-        if (fig.turned) { // mirrored about the middle of its square
-            cairo_translate(cr, 2 * left + side, 0);
+        if (fig.turned) { // mirrored about the middle of its place
+            cairo_translate(cr, 2 * x + place, 0);
             cairo_scale(cr, -1, 1);
         }
         if (fig.kind == "cast") {
@@ -168,16 +206,18 @@ void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
         } else if (fig.kind == "clock") {
             inSquare(cr, paintClock, clockFace(fig.a, fig.b), left, top, side);
         } else if (fig.kind == "emoji") {
-            drawEmoji(cr, fig.glyph, fig.a, left, top, side);
+            drawEmoji(cr, fig, left, top, side);
         } else if (fig.kind == "price") {
             drawPriceTag(cr, fig.a, left, top, side);
         } else if (fig.kind == "calendar") {
             inSquare(cr, paintCalendar, calendarPage(fig.a, fig.b), left, top, side);
         } else if (fig.kind == "arrangement") {
             inSquare(cr, paintArrangement, arrangement(fig.glyph), left, top, side);
+        } else if (fig.kind == "owner") {
+            drawOwner(cr, fig.glyph, x, left, top, side);
         }
         cairo_restore(cr);
-        x += cell * step;
+        x += place * step;
     }
 }
 

@@ -6,8 +6,9 @@
 
 namespace art {
 
-// A figure's field is "kind;argument;argument", led by "small;" or "far;" for its size and "turned;" for its
-// way; emoji carry no ';', and an arrangement's parts, which do, are the rest of its field.
+// A figure's field is "kind;argument;argument", led by "small;" or "far;" for its size, "turned;" for its
+// way and "#rrggbb;" for its colour; emoji carry no ';'. An arrangement's parts, which do, are the rest of
+// its field, and an owner's field ends with its own scene.
 
 Figure cast(int n, Mood mood) {
     return {"cast;" + std::to_string(std::clamp(n, 1, kHiroshi)) + ";" + std::string(moodName(mood))};
@@ -42,8 +43,16 @@ Figure arranged(std::string_view parts) {
     return {"arrangement;" + std::string(parts)};
 }
 
+Figure coloured(Figure figure, Rgb colour) {
+    return {detail::hashColour(colour) + ";" + figure.field};
+}
+
 Figure walker() {
     return turned(emoji("🚶")); // the glyph walks to the left
+}
+
+Figure owner(std::initializer_list<Figure> figures) {
+    return {"owner;" + scene(figures)}; // the rest of the field is the owner's own scene
 }
 
 std::string scene(std::initializer_list<Figure> figures) {

@@ -39,8 +39,15 @@ Figure turned(Figure figure);
 /// shows, such as a table with something on it or a pocket with something in it.
 Figure arranged(std::string_view parts);
 
+/// An emoji figure drawn in `colour`, its main colour moved there and its shading kept: a white cat.
+Figure coloured(Figure figure, Rgb colour);
+
 /// Someone walking to the figure on its right: "goes to".
 Figure walker();
+
+/// The figures drawn as one small scene with a red arrow from them to the figure on their left, as the
+/// pronoun board draws an owner: whose that one is.
+Figure owner(std::initializer_list<Figure> figures);
 
 /// The figures in one row, left to right, centred in the picture.
 std::string scene(std::initializer_list<Figure> figures);

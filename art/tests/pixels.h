@@ -3,8 +3,13 @@
 
 #include "art/bitmap.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace art::testing {
@@ -76,6 +81,68 @@ inline int inkWords(const Bitmap& b, const Extent& line, int gap) {
         empty = any ? 0 : empty + 1;
     }
     return words;
+}
+
+/// The colour words a child would use for a thing.
+enum class Named { White, Grey, Black, Red, Pink, Orange, Brown, Yellow, Green, Blue, Purple };
+
+/// The colour an English colour word names; nothing for another word ("orange" too: in the course's
+/// sentences it is the fruit).
+inline std::optional<Named> colourNamed(std::string_view word) {
+    constexpr std::pair<std::string_view, Named> kWords[] = {
+        {"white", Named::White}, {"grey", Named::Grey}, {"gray", Named::Grey},    {"black", Named::Black},
+        {"red", Named::Red},     {"pink", Named::Pink}, {"brown", Named::Brown},  {"yellow", Named::Yellow},
+        {"green", Named::Green}, {"blue", Named::Blue}, {"purple", Named::Purple}};
+    for (auto [name, colour] : kWords)
+        if (name == word) return colour;
+    return std::nullopt;
+}
+
+/// What a child would call a pixel's colour, by its hue and lightness.
+inline Named named(const Pixel& p) {
+    double high = std::max({p.r, p.g, p.b}) / 255.0, low = std::min({p.r, p.g, p.b}) / 255.0;
+    double chroma = high - low, l = (high + low) / 2;
+    if (chroma < 0.12 || l < 0.12) return l >= 0.8 ? Named::White : l < 0.25 ? Named::Black : Named::Grey;
+    double h = high == p.r / 255.0   ? std::fmod((p.g - p.b) / 255.0 / chroma + 6, 6)
+               : high == p.g / 255.0 ? (p.b - p.r) / 255.0 / chroma + 2
+                                     : (p.r - p.g) / 255.0 / chroma + 4;
+    h *= 60;
+    double s = chroma / (1 - std::abs(2 * l - 1));
+    if (h >= 345 || h < 20)
+        return l >= 0.72 ? Named::Pink : s < 0.45 || (l < 0.45 && s < 0.6) ? Named::Brown : Named::Red;
+    if (h < 38) return l < 0.45 || (s < 0.45 && l < 0.65) ? Named::Brown : Named::Orange;
+    if (h < 70) return Named::Yellow;
+    if (h < 170) return Named::Green;
+    if (h < 260) return Named::Blue;
+    if (h < 285) return Named::Purple;
+    return l >= 0.4 ? Named::Pink : Named::Purple;
+}
+
+/// How much of a thing drawn on white is `colour`. For white and black, the share of the box round its ink:
+/// their parts cannot be told from the white picture (a white thing shows by its rim or shading). For any
+/// other colour, the share of its coloured pixels: its greys and blacks (tyres, outlines, eyes) are details.
+inline double colourShare(const Bitmap& b, Named colour) {
+    Extent box = inkExtent(b);
+    bool boxed = colour == Named::White || colour == Named::Black;
+    int left = boxed ? box.left : 0, right = boxed ? box.right : b.width - 1;
+    int top = boxed ? box.top : 0, bottom = boxed ? box.bottom : b.height - 1;
+    int total = 0, of = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) {
+            Named n = named(at(b, x, y));
+            if (!boxed && (n == Named::White || n == Named::Grey || n == Named::Black)) continue;
+            ++total;
+            of += n == colour;
+        }
+    return total == 0 ? 0 : static_cast<double>(of) / total;
+}
+
+/// Whether a child would call the thing `colour`: by colourShare, three quarters of the box round a white
+/// thing, most of a black one's, and for another colour nearly half of its coloured pixels (a carrot's green
+/// leaves take almost as many as its root).
+inline bool readsAs(const Bitmap& b, Named colour) {
+    double least = colour == Named::White ? 0.75 : colour == Named::Black ? 0.6 : 0.45;
+    return colourShare(b, colour) >= least;
 }
 
 } // namespace art::testing

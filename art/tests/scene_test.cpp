@@ -163,6 +163,33 @@ TEST(Scene, ATurnedFigureFacesTheOtherWayInItsOwnPlace) {
     EXPECT_EQ(changedRight, 0);
 }
 
+TEST(Scene, AnOwnerStandsRightOfItsThingWithARedArrowPointingAtIt) {
+    Bitmap b = render(scene({emoji("🟦"), owner({emoji("🟩")})}), 300, 120);
+    Extent blue, green, red;
+    std::vector<int> redHeight(static_cast<size_t>(b.width));
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            testing::Pixel p = testing::at(b, x, y);
+            Extent* e = p.b > 200 && p.r < 90                 ? &blue
+                        : p.g > 150 && p.r < 120 && p.b < 120 ? &green
+                        : p.r > 200 && p.g < 90 && p.b < 90   ? &red
+                                                              : nullptr;
+            if (!e) continue;
+            ++e->count;
+            e->left = std::min(e->left, x), e->right = std::max(e->right, x);
+            if (e == &red) ++redHeight[static_cast<size_t>(x)];
+        }
+    ASSERT_GT(blue.count, 100);
+    ASSERT_GT(green.count, 100);
+    ASSERT_GT(red.count, 50);
+    EXPECT_LT(blue.right, green.left);
+    EXPECT_GE(red.left, blue.right - 8) << "the arrow runs from the owner to its thing";
+    EXPECT_LE(red.right, green.left + 2);
+    // The head, the arrow's tallest part, is at its left end: it points at the thing.
+    auto tallest = std::max_element(redHeight.begin(), redHeight.end()) - redHeight.begin();
+    EXPECT_LT(tallest, (red.left + red.right) / 2);
+}
+
 TEST(Scene, APriceTagIsAYellowTagLetteredWithItsAmount) {
     Bitmap hundred = render(scene({price(100)}), 120, 120);
     int yellow = 0;
@@ -178,7 +205,8 @@ TEST(Scene, APriceTagIsAYellowTagLetteredWithItsAmount) {
 TEST(Scene, MalformedFiguresDrawWithoutFailing) {
     for (std::string key :
          {"scene", "scene|", "scene|emoji;;x", "scene|cast;99;sideways|clock;-5;999",
-          "scene|far;small;far|nothing;at;all", "scene|emoji;🍬;100000", "scene|price;x|price;-4"}) {
+          "scene|far;small;far|nothing;at;all", "scene|emoji;🍬;100000", "scene|price;x|price;-4",
+          "scene|owner", "scene|small;owner;;;", "scene|owner;scene%7Cowner;scene%257Cnothing"}) {
         Bitmap b = render(key, 60, 60);
         EXPECT_EQ(b.pixels.size(), 3600u) << key;
     }

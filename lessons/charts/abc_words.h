@@ -13,15 +13,18 @@ struct AbcWord {
     std::string_view japanese; ///< its meaning: "りんご"
     std::string_view emoji;    ///< what its picture shows
     bool properNoun = false;   ///< written with a capital first letter, so the board notes why
-    /// Where no emoji shows the word, its picture drawn as an art::arrangement in place of the emoji.
+    /// Where no emoji shows the word (or not in the colour the what-colour scene names for it), its picture
+    /// drawn as an art::arrangement in place of the emoji.
     std::string_view drawing = {};
 };
 
 namespace abc_drawings {
-// A school desk with books on it.
+// A green car.
+inline constexpr std::string_view car = "🚗 #2fa844";
+// A brown school desk with books on it.
 inline constexpr std::string_view desk =
-    "sky #ffffff; box 14 46 72 8 #a1887f 2; box 19 54 6 36 #795548 1; box 75 54 6 36 #795548 1; "
-    "box 42 54 30 14 #bcaaa4 2; dot 57 61 2 #5d4037; 📚 36 36 20; ✏️ 64 40 14";
+    "sky #ffffff; box 14 46 72 8 #9c6233 2; box 19 54 6 36 #7a4a26 1; box 75 54 6 36 #7a4a26 1; "
+    "box 42 54 30 14 #b07a4a 2; dot 57 61 2 #4e2f16; 📚 36 36 20; ✏️ 64 40 14";
 // A cooker with a pan and a pot, a sink and a fridge.
 inline constexpr std::string_view kitchen =
     "sky #fff8e1; ground #d7ccc8 88; box 8 52 58 36 #eceff1 2; box 8 46 58 8 #90a4ae 1; "
@@ -37,13 +40,26 @@ inline constexpr std::string_view xylophone =
     "box 25 39 11 44 #fb8c00 2; box 38 42 11 38 #fdd835 2; box 51 45 11 32 #43a047 2; "
     "box 64 48 11 26 #1e88e5 2; box 77 51 11 20 #8e24aa 2; line 24 8 40 30 #795548 3; dot 41 31 4 #c62828; "
     "line 76 8 60 30 #795548 3; dot 59 31 4 #c62828";
+// A black upright piano, its keyboard across the middle and three pedals at its foot.
+inline constexpr std::string_view piano =
+    "box 14 14 72 40 #2b2b2b 4; box 24 20 52 14 #3d3d3d 2; box 10 50 80 16 #1f1f1f 2; "
+    "box 12 51 76 13 #ffffff 1; "
+    "line 19.6 51.5 19.6 63.5 #6e6e6e 0.7; line 27.2 51.5 27.2 63.5 #6e6e6e 0.7; "
+    "line 34.8 51.5 34.8 63.5 #6e6e6e 0.7; line 42.4 51.5 42.4 63.5 #6e6e6e 0.7; "
+    "line 50 51.5 50 63.5 #6e6e6e 0.7; line 57.6 51.5 57.6 63.5 #6e6e6e 0.7; "
+    "line 65.2 51.5 65.2 63.5 #6e6e6e 0.7; line 72.8 51.5 72.8 63.5 #6e6e6e 0.7; "
+    "line 80.4 51.5 80.4 63.5 #6e6e6e 0.7; box 17.4 51 4.4 8 #111111 0.8; box 25 51 4.4 8 #111111 0.8; "
+    "box 40.2 51 4.4 8 #111111 0.8; box 47.8 51 4.4 8 #111111 0.8; box 55.4 51 4.4 8 #111111 0.8; "
+    "box 70.6 51 4.4 8 #111111 0.8; box 78.2 51 4.4 8 #111111 0.8; box 14 66 72 20 #2b2b2b 3; "
+    "box 16 86 7 6 #1f1f1f 1; box 77 86 7 6 #1f1f1f 1; dot 44 82 2 #d4a53c; dot 50 82 2 #d4a53c; "
+    "dot 56 82 2 #d4a53c";
 } // namespace abc_drawings
 
 /// Item k (1 to 26) is AbcWords[k - 1], the word for the k-th letter.
 inline constexpr std::array<AbcWord, 26> AbcWords{{
     {"apple", "りんご", "🍎"},
     {"boy", "おとこのこ", "👦"},
-    {"car", "じどうしゃ", "🚗"},
+    {"car", "じどうしゃ", "", false, abc_drawings::car},
     {"desk", "つくえ", "", false, abc_drawings::desk},
     {"egg", "たまご", "🥚"},
     {"fish", "さかな", "🐟"},
@@ -56,7 +72,7 @@ inline constexpr std::array<AbcWord, 26> AbcWords{{
     {"milk", "ぎゅうにゅう", "🥛"},
     {"notebook", "ノート", "📓"},
     {"octopus", "たこ", "🐙"},
-    {"piano", "ピアノ", "🎹"},
+    {"piano", "ピアノ", "", false, abc_drawings::piano},
     {"question", "しつもん", "❓"},
     {"rose", "ばら", "🌹"},
     {"sun", "たいよう", "☀️"},

@@ -8,18 +8,19 @@ namespace zarnavel {
 
 inline constexpr std::string_view kAnimalFolder = "\\doubutu\\";
 
-/// Item k is kAnimalWords[k - 1].
+/// Item k is kAnimalWords[k - 1]. The rabbit, cat and horse are drawn in the colours the what-colour scene
+/// answers for them: white, white and brown.
 inline constexpr std::array<WordItem, 26> kAnimalWords{{
-    {"rabbit", "うさぎ", "🐰"},
+    {"rabbit", "うさぎ", "🐰 #ffffff"},
     {"squid", "いか", "🦑"},
     {"lion", "ライオン", "🦁"},
-    {"cat", "ねこ", "🐱"},
+    {"cat", "ねこ", "🐱 #ffffff"},
     {"dog", "いぬ", "🐶"},
     {"bird", "とり", "🐦"},
     {"beetle", "かぶとむし", "🪲"},
     {"cow", "うし", "🐮"},
     {"pig", "ぶた", "🐷"},
-    {"horse", "うま", "🐴"},
+    {"horse", "うま", "🐴 #8b4f24"},
     {"duck", "あひる", "🦆"},
     {"mouse", "ねずみ", "🐭"},
     {"bear", "くま", "🐻"},

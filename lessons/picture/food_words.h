@@ -8,7 +8,8 @@ namespace zarnavel {
 
 inline constexpr std::string_view kFoodFolder = "\\tabemono\\";
 
-/// Item k is kFoodWords[k - 1].
+/// Item k is kFoodWords[k - 1]. The peach and the carrot are drawn in the colours the what-colour scene
+/// answers for them: pink and red.
 inline constexpr std::array<WordItem, 26> kFoodWords{{
     {"orange", "みかん", "🍊"},
     {"melon", "メロン", "🍈"},
@@ -22,7 +23,7 @@ inline constexpr std::array<WordItem, 26> kFoodWords{{
     {"chicken", "とりにく", "🍗"},
     {"beef", "ぎゅうにく", "🥩"},
     {"pizza", "ピザ", "🍕"},
-    {"peach", "もも", "🍑"},
+    {"peach", "もも", "🍑 #ff8fc0"},
     {"chocolate", "チョコレート", "🍫"},
     {"cake", "ケーキ", "🍰"},
     {"candy", "あめ", "🍬"},
@@ -37,7 +38,7 @@ inline constexpr std::array<WordItem, 26> kFoodWords{{
     {"tea", "おちゃ", "🍵"},
     {"coffe", "コーヒー", "☕ 46 50 70;🫘 82 82 20", "coffee"},
     {"grape", "ぶどう", "🍇"},
-    {"carrot", "にんじん", "🥕"},
+    {"carrot", "にんじん", "🥕 #e53935"},
 }};
 
 } // namespace zarnavel

@@ -7,7 +7,8 @@ namespace zarnavel {
 
 inline constexpr std::string_view kThingFolder = "\\mono\\";
 
-/// Item k is kThingWords[k - 1].
+/// Item k is kThingWords[k - 1]. The bag, ball, bus, chair and pencil are drawn in the colours the
+/// what-colour scene answers for them: pink, white, green, red and green.
 inline constexpr std::array<WordItem, 24> kThingWords{{
     {"pen", "ペン", "🖊️"},
     {"box", "はこ", "📦"},
@@ -20,8 +21,8 @@ inline constexpr std::array<WordItem, 24> kThingWords{{
     {"table", "テーブル",
      "box 12 40 76 9 #b5651d 2;box 18 49 6 36 #8b4513 1;"
      "box 76 49 6 36 #8b4513 1"},
-    {"bag", "かばん", "🎒"},
-    {"ball", "ボール", "⚽"},
+    {"bag", "かばん", "🎒 #ff8fc0"},
+    {"ball", "ボール", "⚾"},
     {"cup", "カップ", "☕"},
     {"cap", "ぼうし", "🧢"},
     {"ruler", "じょうぎ", "📏"},
@@ -32,12 +33,12 @@ inline constexpr std::array<WordItem, 24> kThingWords{{
     {"window", "まど", "🪟"},
     {"school", "がっこう", "🏫"},
     {"room", "へや", "sky #f7ead2;ground #c89a66 70;🛋️ 40 62 44;🪟 76 30 26;🪴 86 64 22"},
-    {"bus", "バス", "🚌"},
+    {"bus", "バス", "🚌 #2fa844 #6c9ca3 #dbddde"},
     {"guitar", "ギター", "🎸"},
     {"bike", "じてんしゃ", "🚲"},
-    {"chair", "いす", "🪑"},
+    {"chair", "いす", "🪑 #d32f2f"},
     {"computer", "コンピュータ", "💻"},
-    {"pencil", "えんぴつ", "✏️"},
+    {"pencil", "えんぴつ", "✏️ #2fa844"},
 }};
 
 } // namespace zarnavel

@@ -1,7 +1,9 @@
 #include "lessons/sentence_building/prompt_pictures.h"
 
 #include "art/scene_keys.h"
+#include "lessons/sentence_building/be_builder.h"
 #include "lessons/sentences/picture_marks.h"
+#include "lessons/sentences/sentence_pictures.h"
 
 #include <vector>
 
@@ -24,40 +26,10 @@ const std::string& pick(const std::vector<std::string>& pictures, int item) {
 
 } // namespace
 
+// Each item builds a be-verb lesson sentence, or its question or negative, and plays that lesson's recording
+// of it: its picture is the lesson's picture of the sentence, marks and all.
 std::string bePromptPicture(int item) {
-    const std::string student = thing("🧑‍🎓"), singer = thing("🧑‍🎤"), red = thing("🔴"),
-                      rabbits = thing("🐇", 7);
-    const std::vector<std::string> pictures{
-        thing("🖊️"),
-        thing("🍎"),
-        thing("🐕"),
-        thing("🐇"),
-        thing("📓"),
-        thing("🍊"),
-        thing("🐦"),
-        red,
-        thing("🐘"),
-        thing("✏️", 2),
-        rabbits,
-        scene({art::cast(kBob), art::cast(kDaniel)}),
-        rabbits,
-        red,
-        scene({art::cast(kHana)}),
-        student,
-        scene({art::cast(kHana), art::emoji("👩")}),
-        scene({art::cast(kLisa)}),
-        thing("👮"),
-        scene({art::cast(kBob)}),
-        student,
-        scene({art::cast(kMail)}),
-        scene({art::cast(kLisa), art::emoji("🇦🇺")}),
-        student,
-        scene({art::cast(kHana)}),
-        singer,
-        singer,
-        scene({art::cast(kBob)}),
-    };
-    return pick(pictures, item);
+    return sentencePictureOf(BeSentenceBuilder::items()[static_cast<size_t>(item - 1)].model);
 }
 
 std::string generalVerbPromptPicture(int item) {
@@ -126,9 +98,9 @@ std::string whPromptPicture(int item) {
         scene({emoji("👨"), asked()}),
         scene({you(), emoji("🧑"), asked()}),
         scene({asked(), emoji("⚾")}),
-        scene({emoji("🎒"), owner(), asked()}),
-        scene({far(emoji("🚗")), owner(), asked()}),
-        scene({emoji("🖊️"), owner(), asked()}),
+        scene({emoji("🎒"), whoseAsked(), asked()}),
+        scene({far(emoji("🚗")), far(whoseAsked()), asked()}),
+        scene({emoji("🖊️"), whoseAsked(), asked()}),
         scene({emoji("🐕"), emoji("🐈"), asked()}),
         scene({you(), emoji("🖊️", 2), asked()}),
         scene({you(), liking(), emoji("⚽"), emoji("⚾"), asked()}),

@@ -7,38 +7,39 @@ namespace zarnavel {
 using namespace marks;
 
 // A role item's question asks the child as that character, pointed at; its true statement is said by them.
+// An item about this or that points at its thing, as the lesson's pictures do.
 // Friday is the day of gold.
 // clang-format off
 std::vector<std::string> beVerbDrillPictures() {
     return {
         scene({you(), cast(Bob)}),
         scene({you(), cast(Hana), emoji("🇯🇵")}),
-        scene({emoji("🍎")}),
-        scene({far(emoji("🐈"))}),
-        scene({small(emoji("✏️")), emoji("📏")}),
-        scene({emoji("👜"), small(cast(Hana))}),
+        scene({you(), emoji("🍎")}),
+        scene({you(), far(emoji("🐈"))}),
+        scene({you(), small(emoji("✏️")), emoji("📏")}),
+        scene({you(), emoji("👜"), whose({cast(Hana)})}),
         scene({clock(11, 0)}),
-        scene({emoji("📕")}),
+        scene({you(), emoji("📕")}),
         scene({cast(Daniel)}),
         scene({cast(Bob), emoji("🇺🇸")}),
         scene({cast(Hana)}),
-        scene({emoji("👩"), small(cast(Hana))}),
+        scene({emoji("👩"), whose({cast(Hana)})}),
         scene({emoji("🐭", 6)}),
         scene({cast(Bob), small(emoji("🤝")), cast(Daniel)}),
         scene({cast(Mail, Talking), me(), emoji("🇨🇦")}),
         scene({cast(Mail, Talking), me()}),
-        scene({emoji("🍅")}),
-        scene({emoji("🍏")}),
-        scene({far(emoji("🐄"))}),
-        scene({emoji("🍔"), small(small(emoji("🧒")))}),
-        scene({emoji("🍦"), price(100)}),
-        scene({far(emoji("🦑"))}),
+        scene({you(), emoji("🍅")}),
+        scene({you(), emoji("🍏")}),
+        scene({you(), far(emoji("🐄"))}),
+        scene({you(), emoji("🍔"), small(small(emoji("🧒")))}),
+        scene({you(), emoji("🍦"), price(100)}),
+        scene({you(), far(emoji("🦑"))}),
         scene({cast(Bob)}),
         scene({cast(Daniel), emoji("⚾")}),
         scene({cast(Mail)}),
         scene({cast(Lisa), small(emoji("👧"))}),
         scene({emoji("🐅", 3)}),
-        scene({emoji("👨"), emoji("👩"), small(cast(Hana))}),
+        scene({emoji("👨"), emoji("👩"), whose({cast(Hana)})}),
     };
 }
 

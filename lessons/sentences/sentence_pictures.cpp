@@ -1,7 +1,9 @@
 #include "lessons/sentences/sentence_pictures.h"
 
+#include "lessons/charts/tile_board.h"
 #include "lessons/sentences/drill_pictures.h"
 #include "lessons/sentences/picture_marks.h"
+#include "lessons/sentences/sentence_folders.h"
 #include "lessons/sentences/wh_pictures.h"
 
 #include <array>
@@ -19,30 +21,30 @@ Pictures beVerbs1() {
     return {
         scene({cast(Hana, Talking), me()}),
         scene({cast(Bob, Talking), me()}),
-        scene({emoji("🧑‍🎓"), me(), small(emoji("🏫"))}),
+        scene({emoji("🧒"), me(), small(emoji("🎒"))}),
         scene({emoji("🧑‍🍳"), me()}),
-        scene({emoji("🧑‍🏫"), me(), small(emoji("📚"))}),
-        scene({emoji("👩"), me(), small(cast(Hana))}),
+        scene({emoji("🧑‍🏫"), me(), yours()}),
+        scene({emoji("👩"), me(), whose({cast(Hana)})}),
         scene({you(), cast(Daniel)}),
         scene({you(), cast(Lisa)}),
         scene({you(), emoji("👮")}),
         scene({you(), emoji("🧑‍🎤"), small(emoji("🎤"))}),
-        scene({you(), emoji("🧒"), small(emoji("🤝"))}),
-        scene({you(), emoji("👧"), small(emoji("🎀"))}),
-        scene({you(), emoji("🧒"), small(emoji("🤝")), small(cast(Bob))}),
+        scene({you(), emoji("🧒"), small(emoji("🤝")), mine()}),
+        scene({you(), small(small(emoji("👧"))), mine()}), // smaller than the speaker
+        scene({you(), emoji("🧒"), small(emoji("🤝")), whose({cast(Bob)})}),
         scene({cast(Bob)}),
         scene({emoji("👦"), small(emoji("🎒"))}),
-        scene({emoji("👦"), small(emoji("🤝"))}),
+        scene({emoji("👦"), small(emoji("🤝")), mine()}),
         scene({cast(Mail)}),
-        scene({emoji("👩"), small(emoji("❤️"))}),
-        scene({emoji("👩‍🦰"), small(emoji("👧"))}),
-        scene({emoji("🐈"), small(emoji("⚪"))}),
+        scene({emoji("👩"), mine()}),
+        scene({emoji("👧"), whose({emoji("👧")})}), // a girl, and a smaller one whose sister she is
+        scene({coloured(emoji("🐱"), White), small(emoji("⚪"))}),
         scene({emoji("🍎"), small(emoji("🔴"))}),
         scene({cast(Hana), small(emoji("👧"))}),
         scene({cast(Daniel), small(emoji("⚾")), small(emoji("🧢"))}),
         scene({cast(Lisa), small(emoji("🇦🇺")), small(emoji("🦘"))}),
-        scene({emoji("👴"), small(emoji("😊"))}),
-        scene({emoji("🧑"), small(emoji("🏫")), small(emoji("📚"))}),
+        scene({emoji("👴"), small(emoji("❤️")), mine()}), // kind as the word board draws it
+        scene({emoji("👦"), mine(), small(emoji("🏫"))}),
         scene({cast(Hana), small(emoji("📛"))}),
     };
 }
@@ -53,28 +55,28 @@ Pictures beVerbs2() {
         scene({you(), emoji("⚽")}),
         scene({you(), emoji("🐇")}),
         scene({you(), emoji("🍎")}),
-        scene({you(), emoji("🐕")}),
-        scene({you(), emoji("🐈")}),
-        scene({you(), emoji("👜"), small(cast(Hana))}),
+        scene({you(), emoji("🐕"), mine()}),
+        scene({you(), emoji("🐈"), yours()}),
+        scene({you(), emoji("👜"), whose({cast(Hana)})}),
         scene({you(), far(emoji("📓"))}),
         scene({you(), far(emoji("🍊"))}),
-        scene({you(), far(emoji("🍦"))}),
-        scene({you(), far(emoji("🐦"))}),
-        scene({you(), far(emoji("💻")), far(emoji("👩"))}),
-        scene({you(), far(emoji("🚗")), far(emoji("👨"))}),
-        scene({you(), far(emoji("🎒")), far(emoji("👧"))}),
+        scene({you(), far(emoji("🍦")), far(mine())}),
+        scene({you(), far(emoji("🐦")), far(yours())}),
+        scene({you(), far(emoji("💻")), far(whose({emoji("👩")})), far(mine())}),
+        scene({you(), far(emoji("🚗")), far(whose({emoji("👨")})), far(mine())}),
+        scene({you(), far(emoji("🎒")), far(whose({emoji("👧")})), far(yours())}),
         scene({emoji("📕")}),
         scene({emoji("☂️")}),
-        scene({emoji("🪆")}),
-        scene({emoji("🏫")}),
+        scene({emoji("🎎"), mine()}),
+        scene({emoji("🏫"), ours()}),
         scene({clock(9, 30)}),
         scene({emoji("🟥")}),
         scene({emoji("🐘"), small(emoji("🐭"))}),
         scene({emoji("✏️", 2)}),
         scene({emoji("🍬", 5)}),
         scene({emoji("🐇", 9)}),
-        scene({emoji("👨"), emoji("👩")}),
-        scene({emoji("🧑‍🎓", 2), small(emoji("🏫"))}),
+        scene({emoji("👨"), emoji("👩"), mine()}),
+        scene({emoji("🧒"), me(), you(), emoji("🧒"), small(emoji("🎒"))}),
         scene({cast(Bob), small(emoji("🤝")), cast(Daniel)}),
     };
 }
@@ -172,6 +174,14 @@ const std::string& sentencePicture(std::string_view folder, int k) {
     for (size_t i = 0; i < std::size(kFolders); ++i)
         if (kFolders[i].folder == folder) return pictures[i].at(static_cast<size_t>(k - 1));
     throw std::invalid_argument("no sentence folder " + std::string(folder));
+}
+
+const std::string& sentencePictureOf(std::string_view recording) {
+    for (const SentenceFolder& f : sentenceFolders())
+        for (int n = 1; n <= 81; ++n)
+            if (numberedFile(f.folder, n, ".wav") == recording)
+                return sentencePicture(f.folder, (n - 1) % 27 + 1);
+    throw std::invalid_argument("no sentence recording " + std::string(recording));
 }
 
 } // namespace zarnavel

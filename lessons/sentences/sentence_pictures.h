@@ -12,4 +12,8 @@ namespace zarnavel {
 /// The art key of picture k of a sentence folder ("\\be-1\\"); an unknown folder or number throws.
 const std::string& sentencePicture(std::string_view folder, int k);
 
+/// The picture of the sentence that recording 1 to 81 of \be-1\, \be-2\, \ippan-1\ or \ippan-2\ says,
+/// as its statement, question or negative ("\\be-2\\59.wav": sentence 5); another file throws.
+const std::string& sentencePictureOf(std::string_view recording);
+
 } // namespace zarnavel

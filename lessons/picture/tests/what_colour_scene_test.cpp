@@ -1,4 +1,6 @@
 // なにいろ: Bob asks a thing's colour; Mail answers while its swatch blinks over its button and stays.
+#include "art/render.h"
+#include "art/tests/pixels.h"
 #include "lessons/picture/scene_things.h"
 #include "lessons/picture/tests/scene_fixture.h"
 #include "lessons/picture/what_colour_scene.h"
@@ -148,6 +150,24 @@ TEST_F(WhatColourTest, TheResetBringsTheThingsBackAndEmptiesTheFrame) {
     EXPECT_FALSE(anyTimerRunning(5));
     EXPECT_TRUE(harness.played().empty()) << "no colour word after the reset";
     EXPECT_TRUE(harness.words("なにいろ").empty()) << "and the reset stopped no sound";
+}
+
+// The thing shows the colour the answer names: a child looking at a red car drawn for "It's green." learns
+// the wrong word. Each picture is drawn at its button's size and at the large frame's.
+TEST(WhatColourPictures, EveryThingIsDrawnInTheColourItsAnswerNames) {
+    for (int k = 1; k <= 18; ++k) {
+        std::string_view name = sceneColour(k).name;
+        art::testing::Named colour = art::testing::colourNamed(name).value();
+        for (int side : {97, 233}) {
+            art::Bitmap picture = art::render(sceneThingArt(k), side, side);
+            EXPECT_TRUE(art::testing::readsAs(picture, colour))
+                << sceneThing(k).word << " at " << side << " is " << name << ": "
+                << art::testing::colourShare(picture, colour);
+            art::testing::Extent ink = art::testing::inkExtent(picture);
+            EXPECT_GT(std::max(ink.right - ink.left, ink.bottom - ink.top), side / 2)
+                << sceneThing(k).word << " fills its picture";
+        }
+    }
 }
 
 } // namespace

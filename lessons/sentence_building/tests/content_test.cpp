@@ -2,12 +2,15 @@
 // as the slots show them, and the asset files the screens load.
 #include "lessons/charts/abc_words.h"
 #include "lessons/charts/charts_assets.h"
+#include "lessons/charts/tile_board.h"
 #include "lessons/sentence_building/be_builder.h"
 #include "lessons/sentence_building/general_verb_builder.h"
 #include "lessons/sentence_building/sentence_building_assets.h"
 #include "lessons/sentence_building/tests/builder_fixture.h"
 #include "lessons/sentence_building/wh_builder.h"
 #include "lessons/sentence_building/word_speller.h"
+#include "lessons/sentences/sentence_pictures.h"
+#include "lessons/sentences/tests/picture_words.h"
 #include "shell/shared_assets.h"
 
 #include <algorithm>
@@ -149,6 +152,35 @@ TEST_F(BuilderTest, EveryFileTheBuildersLoadIsInThePackOrTheLessonsRecordings) {
     EXPECT_EQ(pack.find("\\bekaku\\44.wav"), nullptr) << "the marks have no recording";
     EXPECT_EQ(pack.find("\\whkaku\\49.wav"), nullptr);
     EXPECT_EQ(pack.find("\\whkaku\\3.jpg")->width, 225);
+}
+
+// A be-verb item's words are its lesson sentence's, in another order and with or without "not".
+std::multiset<std::string> sentenceWords(std::string_view english) {
+    std::multiset<std::string> words;
+    for (const std::string& w : wordsOf(english))
+        if (lower(w) != "not") words.insert(lower(w));
+    return words;
+}
+
+TEST(BePromptPictures, EachIsItsLessonSentencesPictureAndShowsWhoAndWhose) {
+    assets::Catalogue pack;
+    addSentenceBuildingAssets(pack);
+    std::span<const BuilderItem> items = BeSentenceBuilder::items();
+    std::vector<std::string> pictures;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string english = targetSentence(BeSentenceBuilder::words(), items[i]);
+        SCOPED_TRACE("ビーかく item " + std::to_string(i + 1) + ": " + english);
+        pictures.push_back(pack.at(numberedFile("\\bekaku\\", static_cast<int>(i + 1), ".jpg")).artKey);
+        EXPECT_EQ(pictures.back(), sentencePictureOf(items[i].model))
+            << "the picture of the sentence it plays";
+        EXPECT_EQ(missingMarks(english, pictures.back()), std::vector<std::string>{});
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_EQ(pictures[j] == pictures[i],
+                      sentenceWords(english) ==
+                          sentenceWords(targetSentence(BeSentenceBuilder::words(), items[j])))
+                << "item " << j + 1
+                << ": two items share a picture exactly when they build the same sentence";
+    }
 }
 
 } // namespace

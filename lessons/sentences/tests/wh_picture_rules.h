@@ -4,6 +4,7 @@
 #pragma once
 
 #include "art/calendar_keys.h"
+#include "art/key_format.h"
 #include "lessons/charts/number_words.h"
 #include "lessons/picture/day_words.h"
 #include "lessons/sentences/picture_marks.h"
@@ -64,7 +65,11 @@ inline std::vector<int> countsDrawn(const std::string& key) {
 }
 
 inline bool carries(const std::string& key, const art::Figure& figure) {
-    return key.find(figure.field) != std::string::npos;
+    // Read field by field: a figure inside an owner's scene is escaped in the key as written.
+    art::detail::KeyFields fields(key);
+    for (size_t i = 1; i < fields.size(); ++i)
+        if (fields.text(i).find(figure.field) != std::string_view::npos) return true;
+    return false;
 }
 
 /// Checks that `key`, the picture of a question or an answer, shows what its words say: a question asks
@@ -80,7 +85,7 @@ inline void expectShowsItsWords(const std::string& key, std::string_view english
             << "a question shows that something is asked";
         EXPECT_TRUE(!says("いつ") || carries(key, marks::when())) << "when";
         EXPECT_TRUE(!says("どこ") || carries(key, marks::where())) << "where";
-        EXPECT_TRUE(!says("だれの") || carries(key, marks::owner())) << "whose";
+        EXPECT_TRUE(!says("だれの") || carries(key, marks::whoseAsked())) << "whose";
     }
     EXPECT_TRUE(!says("すき") || carries(key, marks::liking())) << "like";
 

@@ -1,0 +1,93 @@
+// What the words of a sentence ask of its picture: I, you, this or that, and whose, each shown by the one
+// mark the pictures use for it. The sentence and the sentence-building tests read it.
+#pragma once
+
+#include "lessons/sentences/picture_marks.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zarnavel::testing {
+
+/// The top-level figures of a scene key as it writes them (an owner's own figures stay inside its field),
+/// without the "far;" of a thing over there.
+inline std::vector<std::string> figuresOf(std::string_view key) {
+    std::vector<std::string> figures;
+    for (size_t start = key.find('|'); start != std::string_view::npos;) {
+        size_t end = key.find('|', start + 1);
+        std::string field(key.substr(start + 1, end == std::string_view::npos ? end : end - start - 1));
+        if (field.starts_with("far;")) field.erase(0, 4);
+        figures.push_back(std::move(field));
+        start = end;
+    }
+    return figures;
+}
+
+/// A figure as a scene key writes it.
+inline std::string fieldOf(const art::Figure& figure) {
+    std::string key = art::scene({figure});
+    return key.substr(key.find('|') + 1);
+}
+
+/// The words of an English line: letters and apostrophes.
+inline std::vector<std::string> wordsOf(std::string_view english) {
+    std::vector<std::string> words(1);
+    for (char c : english) {
+        if (std::isalpha(static_cast<unsigned char>(c)) || c == '\'')
+            words.back() += c;
+        else if (!words.back().empty())
+            words.emplace_back();
+    }
+    if (words.back().empty()) words.pop_back();
+    return words;
+}
+
+inline std::string lower(std::string word) {
+    std::ranges::transform(word, word.begin(), [](unsigned char c) { return std::tolower(c); });
+    return word;
+}
+
+/// The marks the words call for that the picture lacks, each named by its word ("I", "your", "Hana's", "that
+/// over there"); "I" also when the picture marks I and the words do not say it. Empty when it shows them all.
+inline std::vector<std::string> missingMarks(std::string_view english, std::string_view picture) {
+    using namespace marks;
+    const std::vector<std::string> figures = figuresOf(picture);
+    auto has = [&](const art::Figure& mark) { return std::ranges::count(figures, fieldOf(mark)) > 0; };
+    const auto owners = std::ranges::count_if(figures, [](const std::string& f) {
+        return f.starts_with("small;owner;") || f.starts_with("owner;");
+    });
+    constexpr std::array<std::pair<std::string_view, int>, 5> kCast{
+        {{"Mail", Mail}, {"Bob", Bob}, {"Lisa", Lisa}, {"Daniel", Daniel}, {"Hana", Hana}}};
+
+    std::vector<std::string> missing;
+    auto need = [&](bool shown, std::string_view word) {
+        if (!shown) missing.emplace_back(word);
+    };
+    const std::vector<std::string> words = wordsOf(english);
+    need((std::ranges::count(words, "I") > 0) == has(me()), "I");
+    long possessives = 0;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        const std::string l = lower(w);
+        if (l == "you" || l == "this" || l == "that") need(has(you()), w);
+        if (l == "that") need(picture.find("|far;") != std::string_view::npos, "that over there");
+        // A name is its owner's tag, drawn on them: "My name is Hana."
+        const bool name = i + 1 < words.size() && lower(words[i + 1]) == "name";
+        if (l == "my" && !name) need(has(mine()), w);
+        if (l == "your") need(has(yours()), w);
+        if (l == "our") need(has(ours()), w);
+        if (l.ends_with("'s"))
+            for (auto [castName, member] : kCast)
+                if (w == std::string(castName) + "'s") need(has(whose({cast(member)})), w);
+        possessives += (l == "my" && !name) || l == "your" || l == "our" || l.ends_with("'s");
+    }
+    need(owners >= possessives, "an owner for each possessive");
+    return missing;
+}
+
+} // namespace zarnavel::testing

@@ -1,0 +1,68 @@
+// The be-verb pictures show who their words say and whose: the I mark exactly where the words say I, the
+// pointer for you, this and that, a thing over there for that, and the owner of each my, your, our and 's.
+#include "lessons/sentences/be1_rows.h"
+#include "lessons/sentences/be2_rows.h"
+#include "lessons/sentences/betry_rows.h"
+#include "lessons/sentences/sentence_pictures.h"
+#include "lessons/sentences/tests/picture_words.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace zarnavel::testing {
+namespace {
+
+TEST(PictureWords, TheRuleFindsAMissingOrAStrayMark) {
+    using namespace marks;
+    EXPECT_TRUE(missingMarks("This is my dog.", scene({you(), emoji("🐕"), mine()})).empty());
+    EXPECT_EQ(missingMarks("This is my dog.", scene({you(), emoji("🐕")})),
+              (std::vector<std::string>{"my", "an owner for each possessive"}));
+    EXPECT_EQ(missingMarks("This is your dog.", scene({you(), emoji("🐕"), mine()})),
+              (std::vector<std::string>{"your"}));
+    EXPECT_EQ(missingMarks("She is Mail.", scene({cast(Mail), me()})), (std::vector<std::string>{"I"}));
+    EXPECT_EQ(missingMarks("That is a cat.", scene({you(), emoji("🐈")})),
+              (std::vector<std::string>{"that over there"}));
+    EXPECT_EQ(missingMarks("That is my mother's car.", scene({you(), far(emoji("🚗")), far(mine())})),
+              (std::vector<std::string>{"an owner for each possessive"}));
+    EXPECT_EQ(missingMarks("It is Bob's bag.", scene({emoji("👜"), whose({cast(Hana)})})),
+              (std::vector<std::string>{"Bob's"}));
+}
+
+TEST(PictureWords, EveryBeVerbSentenceAndDrillItemShowsWhoAndWhose) {
+    for (auto [folder, rows] : {std::pair{"\\be-1\\", &be1::kStatements}, {"\\be-2\\", &be2::kStatements}})
+        for (int k = 1; k <= 27; ++k) {
+            std::string_view english = (*rows)[static_cast<size_t>(k - 1)].english;
+            EXPECT_EQ(missingMarks(english, sentencePicture(folder, k)), std::vector<std::string>{})
+                << folder << k << " " << english;
+        }
+    // A drill's picture shows what is true: the question on a Yes item, the true statement on a No item.
+    for (int n = 1; n <= 28; ++n) {
+        const DrillItem& item = betry::kItems[static_cast<size_t>(n - 1)];
+        std::string_view english = item.trueStatement.empty() ? item.question : item.trueStatement;
+        EXPECT_EQ(missingMarks(english, sentencePicture("\\betry\\", n)), std::vector<std::string>{})
+            << "betry " << n << " " << english;
+    }
+}
+
+TEST(PictureWords, ThisAndThatOfADrillQuestionPointAtItsThing) {
+    for (int n = 1; n <= 28; ++n) {
+        const std::vector<std::string> words = wordsOf(betry::kItems[static_cast<size_t>(n - 1)].question);
+        const std::vector<std::string> figures = figuresOf(sentencePicture("\\betry\\", n));
+        if (std::ranges::count(words, "this") + std::ranges::count(words, "that") > 0) {
+            EXPECT_EQ(figures.front(), fieldOf(marks::you())) << "betry " << n;
+        }
+    }
+}
+
+TEST(PictureWords, ARecordingOfASentenceFolderShowsItsSentencesPicture) {
+    EXPECT_EQ(sentencePictureOf("\\be-2\\5.wav"), sentencePicture("\\be-2\\", 5));
+    EXPECT_EQ(sentencePictureOf("\\be-2\\59.wav"), sentencePicture("\\be-2\\", 5)) << "its negative";
+    EXPECT_EQ(sentencePictureOf("\\be-1\\36.wav"), sentencePicture("\\be-1\\", 9)) << "its question";
+    EXPECT_EQ(sentencePictureOf("\\ippan-2\\81.wav"), sentencePicture("\\ippan-2\\", 27));
+    for (const char* other : {"\\be-2\\82.wav", "\\be-1\\0.wav", "\\betry\\1.wav", "\\be-1\\1.jpg", ""})
+        EXPECT_THROW(sentencePictureOf(other), std::invalid_argument) << other;
+}
+
+} // namespace
+} // namespace zarnavel::testing
