@@ -72,16 +72,23 @@ void fillAll(cairo_t* cr, Rgb colour) {
     cairo_paint(cr);
 }
 
-void paintBitmap(cairo_t* cr, const Bitmap& bitmap, double x, double y, double w, double h) {
+void paintBitmap(cairo_t* cr, const Bitmap& bitmap, double x, double y, double w, double h, Scaling scaling) {
     if (bitmap.width <= 0 || bitmap.height <= 0) return;
     cairo_surface_t* source = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(bitmap.pixels.data())), CAIRO_FORMAT_ARGB32,
         bitmap.width, bitmap.height, bitmap.width * 4);
     cairo_save(cr);
+    const bool linear = scaling == Scaling::Linear;
+    if (linear) {
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_clip(cr);
+    }
     cairo_translate(cr, x, y);
     cairo_scale(cr, w / bitmap.width, h / bitmap.height);
     cairo_set_source_surface(cr, source, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_filter(cairo_get_source(cr), linear ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
+    // Edge pixels reach to the edges rather than fading into what lies under them.
+    if (linear) cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_paint(cr);
     cairo_restore(cr);
     cairo_surface_destroy(source);

@@ -33,8 +33,13 @@ void setRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y
                Rgb outer);
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 void fillAll(cairo_t* cr, Rgb colour);
+enum class Scaling {
+    Smooth, ///< filtered for the size it is drawn at
+    Linear, ///< bilinear, its edges kept sharp: as the desktop host stretches a picture file to its control
+};
 /// Draws `bitmap` scaled to the rectangle.
-void paintBitmap(cairo_t* cr, const Bitmap& bitmap, double x, double y, double w, double h);
+void paintBitmap(cairo_t* cr, const Bitmap& bitmap, double x, double y, double w, double h,
+                 Scaling scaling = Scaling::Smooth);
 /// A thick arrow from (x1, y1) to its head at (x2, y2): a line 4 wide, a head up to 10 long.
 void arrow(cairo_t* cr, double x1, double y1, double x2, double y2, Rgb colour);
 /// Fills a circle in `colour`, drawn as a new sub-path of the current path.

@@ -67,6 +67,8 @@ void paintHill(cairo_t*, const KeyFields&, double w, double h);
 void paintRunner(cairo_t*, const KeyFields&, double w, double h);
 void paintCook(cairo_t*, const KeyFields&, double w, double h);
 
+void paintScreen(cairo_t*, const KeyFields&, double w, double h);
+
 /// The pressed look: the plain picture pushed in, a little smaller, darker and shaded at its top left.
 void paintPressed(cairo_t* cr, const Bitmap& plain, double w, double h);
 

@@ -57,6 +57,7 @@ constexpr Kind kinds[] = {
     {"hill", paintHill},
     {"runner", paintRunner},
     {"cook", paintCook},
+    {"screen", paintScreen},
 };
 
 constexpr std::string_view pressedPrefix = "pressed|";
