@@ -1,5 +1,6 @@
 #include "app/all_assets.h"
 
+#include "app/manual_page_pictures.h"
 #include "lessons/charts/charts_assets.h"
 #include "lessons/counting/counting_assets.h"
 #include "lessons/dialogue/dialogue_assets.h"
@@ -34,6 +35,8 @@ void addAllAssets(assets::Catalogue& catalogue) {
     addDialogueAssets(catalogue);
     addExplanationAssets(catalogue);
     addRomajiAssets(catalogue);
+    // Last: the pages show the pictures of every screen above.
+    addManualPagePictures(catalogue);
 }
 
 } // namespace zarnavel

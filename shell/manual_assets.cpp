@@ -68,7 +68,6 @@ namespace {
 using namespace manual;
 
 // The sizes at which the screen shows each kind of picture.
-constexpr int kPageWidth = 705, kPageHeight = 481;
 constexpr int kStripWidth = 817, kStripHeight = 145;
 constexpr int kBannerWidth = 497, kBannerHeight = 41;
 constexpr int kHeadingWidth = 657, kHeadingHeight = 65;
@@ -78,12 +77,6 @@ constexpr int kChapterButtonWidth = 73, kChapterButtonHeight = 57;
 std::string stripLook(std::string_view text) {
     // One size for every strip, so that a long sentence wraps rather than fills the strip in large type.
     return art::caption(text, {.fore = {40, 40, 48}, .points = 28});
-}
-
-// A lesson's page names the button to click on its menu before saying what the lesson does.
-std::string pageLettering(const PageText& page, int number) {
-    if (number == 0) return std::string(page.how);
-    return "「" + std::string(page.heading) + "」を クリック。\n" + std::string(page.how);
 }
 
 void addButton(assets::Catalogue& pack, const std::string& plain, const std::string& look, int width,
@@ -99,8 +92,6 @@ void addChapter(assets::Catalogue& pack, int chapter) {
     pack.picture(bannerPicture(chapter), art::face(text.course, colour), kBannerWidth, kBannerHeight);
     for (int p = 0; p < kPagesPerChapter; ++p) {
         const PageText& page = text.pages[static_cast<size_t>(p)];
-        pack.picture(pagePicture(chapter, p), art::sentence(page.emoji, pageLettering(page, p)), kPageWidth,
-                     kPageHeight);
         pack.picture(stripPicture(chapter, p), stripLook(page.strip), kStripWidth, kStripHeight);
         if (p > 0)
             pack.picture(headingPicture(chapter, p), art::face(page.heading, colour), kHeadingWidth,
@@ -114,7 +105,6 @@ void addChapter(assets::Catalogue& pack, int chapter) {
 } // namespace
 
 void addManualAssets(assets::Catalogue& pack) {
-    pack.picture(pagePicture(0, 0), coverLook(), kPageWidth, kPageHeight);
     pack.picture(stripPicture(0, 0), stripLook(coverStrip()), kStripWidth, kStripHeight);
     pack.picture(bannerPicture(0), bannerLook(), kBannerWidth, kBannerHeight);
     for (int c = 1; c <= kLastChapter; ++c)

@@ -11,10 +11,14 @@ class Catalogue;
 
 namespace zarnavel {
 
-/// Adds every picture the manual loads: 81 pages, strips and headings, the banners and the arrow buttons.
+/// Adds the pictures of the manual's own: 81 strips and headings, the banners and the arrow buttons. Its 81
+/// page pictures show other screens, so they are made where every screen is known.
 void addManualAssets(assets::Catalogue& pack);
 
 namespace manual {
+
+/// The page picture's size, as the manual shows it.
+inline constexpr int kPageWidth = 705, kPageHeight = 481;
 
 // Chapter and page digits stand side by side in the names: chapter 3, page 7 is 37; the cover is 00.
 std::string pagePicture(int chapter, int page);

@@ -32,9 +32,7 @@ inline constexpr std::array<ChapterColours, kLastChapter + 1> kChapterColours{{
 
 /// One page of the guide: page 0 shows the course's menu, pages 1 to 9 one lesson each.
 struct PageText {
-    std::string_view heading; ///< the lesson's name as its menu letters it
-    std::string_view emoji;   ///< the picture above the lettering
-    std::string_view how;     ///< lettered on the page: what to click and what happens
+    std::string_view heading; ///< the lesson's name as its button on the menu letters it
     std::string_view strip;   ///< the explanation strip, one sentence
 };
 
@@ -47,5 +45,10 @@ struct ChapterText {
 const ChapterText& chapterText(int chapter);
 /// The cover's explanation strip.
 std::string_view coverStrip();
+
+/// The screen a page pictures: the title on the cover, the course's menu on page 0 and, on page p, the
+/// lesson of the menu's button lettered as the page's heading. A heading that no button of the menu
+/// letters is an error (std::logic_error), as is a page outside the guide (std::out_of_range).
+std::string_view pageScreen(int chapter, int page);
 
 } // namespace zarnavel::manual

@@ -75,7 +75,9 @@ ScreenDesign PictureManual::design() const {
     c.push_back(Image("Image1", 944, 8, 65, 65).pic(art::closeFace()).hand());
     c.push_back(Image("Image9", 128, 8, 497, 41).pic(manual::bannerLook()));
     c.push_back(Image("Image8", 56, 56, 657, 65));
-    c.push_back(Image("Image2", 32, 120, 705, 481).pic(manual::coverLook()).bordered());
+    c.push_back(Image("Image2", 32, 120, manual::kPageWidth, manual::kPageHeight)
+                    .pic(manual::coverLook())
+                    .bordered());
     c.push_back(Image("Image10", 40, 608, 817, 145).pic(art::caption("")));
     c.push_back(Image("Image3", 856, 160, 73, 57).pic(manual::chapterButtonLook(false)).hand());
     c.push_back(Label("Label1", 840, 232, 97, 41)

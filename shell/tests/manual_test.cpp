@@ -1,12 +1,16 @@
 // The picture manual through the test host: its cover, its turns, its hint, its sounds and its files.
 #include "assets/catalogue.h"
 #include "host/headless/harness.h"
+#include "shell/course_menus.h"
 #include "shell/manual_assets.h"
+#include "shell/manual_pages.h"
 #include "shell/manual_register.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -298,17 +302,15 @@ TEST_F(ManualTest, EachMarkLiesOnItsCellInTheRowColour) {
 
 // The asset pack.
 
-TEST(ManualAssets, HoldEveryFileTheManualCanAskForAtTheSizeItIsShown) {
+TEST(ManualAssets, HoldEveryFileOfTheManualsOwnAtTheSizeItIsShown) {
     assets::Catalogue pack;
     addManualAssets(pack);
     struct File {
         const char* name;
         int width, height;
     };
-    for (File f : {File{"\\sotugyou\\00.jpg", 705, 481},
-                   {"\\sotugyou\\kaisetu\\00.jpg", 817, 145},
+    for (File f : {File{"\\sotugyou\\kaisetu\\00.jpg", 817, 145},
                    {"\\sotugyou\\m\\0.jpg", 497, 41},
-                   {"\\sotugyou\\37.jpg", 705, 481},
                    {"\\sotugyou\\kaisetu\\89.jpg", 817, 145},
                    {"\\sotugyou\\m\\50.jpg", 497, 41},
                    {"\\sotugyou\\m\\53.jpg", 657, 65},
@@ -322,8 +324,10 @@ TEST(ManualAssets, HoldEveryFileTheManualCanAskForAtTheSizeItIsShown) {
         EXPECT_EQ(entry->width, f.width) << f.name;
         EXPECT_EQ(entry->height, f.height) << f.name;
     }
-    // 81 pages, strips and banners-or-headings, 32 page-button and 4 chapter-button pictures.
-    EXPECT_EQ(pack.entries().size(), 81u * 3 + 32 + 4);
+    // 81 strips and banners-or-headings, 32 page-button and 4 chapter-button pictures; the pages picture
+    // other screens and are made where the whole course is known.
+    EXPECT_EQ(pack.entries().size(), 81u * 2 + 32 + 4);
+    EXPECT_EQ(pack.find(manual::pagePicture(3, 7)), nullptr);
 }
 
 TEST(ManualAssets, CoverEveryPictureOfATourAndTellEveryPageApart) {
@@ -340,21 +344,59 @@ TEST(ManualAssets, CoverEveryPictureOfATourAndTellEveryPageApart) {
         harness.click("Image5");
     }
     harness.click("Image3");
+    std::set<std::string> pages;
     for (const std::string& name : harness.picturesAsked()) {
-        if (!name.starts_with("\\hako\\")) {
-            EXPECT_NE(pack.find(name), nullptr) << name;
-        }
+        if (name.starts_with("\\hako\\")) continue;
+        if (pack.find(name) == nullptr) pages.insert(name);
     }
+    std::set<std::string> allPages;
+    for (int c = 1; c <= 8; ++c)
+        for (int p = 0; p <= 9; ++p)
+            allPages.insert(manual::pagePicture(c, p));
+    EXPECT_EQ(pages, allPages) << "all but the page pictures are the manual's own";
 
     for (int c = 1; c <= 8; ++c) {
-        std::set<std::string> pages, headings;
-        for (int p = 0; p <= 9; ++p) {
-            pages.insert(pack.find("\\sotugyou\\" + digits(c, p) + ".jpg")->artKey);
+        std::set<std::string> headings;
+        for (int p = 0; p <= 9; ++p)
             headings.insert(pack.find("\\sotugyou\\m\\" + std::to_string(10 * c + p) + ".jpg")->artKey);
-        }
-        EXPECT_EQ(pages.size(), 10u) << "chapter " << c;
         EXPECT_EQ(headings.size(), 10u) << "chapter " << c;
     }
+}
+
+// Which screen each page pictures.
+
+TEST(ManualPages, PictureTheTitleOnTheCoverAndEachChaptersMenuOnItsPageZero) {
+    EXPECT_EQ(manual::pageScreen(0, 0), "タイトル");
+    for (int c = 1; c <= 8; ++c)
+        EXPECT_EQ(manual::pageScreen(c, 0), courseMenus()[static_cast<size_t>(c - 1)].id);
+}
+
+TEST(ManualPages, PictureEachLessonOfTheMenuOnceUnderItsButtonsLettering) {
+    for (int c = 1; c <= 8; ++c) {
+        SCOPED_TRACE("chapter " + std::to_string(c));
+        const MenuTable& menu = courseMenus()[static_cast<size_t>(c - 1)];
+        std::set<std::string_view> lessons, opened;
+        for (const LessonButtonRow& button : menu.lessons)
+            opened.insert(button.opens);
+        for (int p = 1; p <= 9; ++p) {
+            const std::string_view lesson = manual::pageScreen(c, p);
+            lessons.insert(lesson);
+            auto button = std::ranges::find(menu.lessons, lesson, &LessonButtonRow::opens);
+            ASSERT_NE(button, menu.lessons.end()) << lesson;
+            EXPECT_EQ(button->lettering, manual::chapterText(c).pages[static_cast<size_t>(p)].heading);
+        }
+        EXPECT_EQ(lessons, opened);
+    }
+    // Some sample pages, by name.
+    EXPECT_EQ(manual::pageScreen(1, 7), "おおもじかく");
+    EXPECT_EQ(manual::pageScreen(6, 2), "be1");
+    EXPECT_EQ(manual::pageScreen(6, 4), "be2");
+    EXPECT_EQ(manual::pageScreen(8, 9), "なにどこかく");
+}
+
+TEST(ManualPages, NamesNoScreenForAPageOutsideTheGuide) {
+    for (auto [c, p] : {std::pair{0, 1}, {1, 10}, {9, 0}, {1, -1}})
+        EXPECT_THROW(manual::pageScreen(c, p), std::out_of_range) << c << "-" << p;
 }
 
 } // namespace

@@ -1,0 +1,177 @@
+// Pictures of screens: what a window shows on entry as one key, drawn as the desktop host draws it, and
+// changed exactly when what it shows changes.
+#include "app/all_assets.h"
+#include "app/screen_pictures.h"
+#include "art/keys.h"
+#include "art/render.h"
+#include "host/headless/harness.h"
+#include "shell/manual_assets.h"
+#include "shell/manual_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace zarnavel {
+namespace {
+
+constexpr art::Rgb kMargin{255, 255, 255};
+constexpr const char* kSample = "見本";
+
+// A screen with a layer of every kind: a design picture, an Image with a border that the load step gives a
+// picture file, a transparent label over a swatch, a hidden label and a timer.
+struct Look {
+    ScreenDesign design{
+        .backColor = kWhite,
+        .controls = {
+            Image("Image1", 10, 10, 100, 100).pic(art::closeFace()).hand(),
+            Image("Image2", 200, 100, 300, 200).bordered(),
+            Label("Label1", 100, 400, 400, 40).text("Hello").size(18).fore(kBlue).transparent(),
+            Label("Label2", 100, 500, 400, 40).text("hidden").hidden(),
+            PictureBox("Picture1", 0, 300, 1024, 468, 0x0000FFFF),
+            Timer("Timer1", 100),
+        }};
+    std::string loads = "\\hako\\a.jpg";
+};
+
+class Sample : public Screen {
+  public:
+    explicit Sample(Look look) : Screen(kSample), look_(std::move(look)) {}
+    ScreenDesign design() const override { return look_.design; }
+    void load() override { showPicture(image("Image2"), look_.loads); }
+
+  private:
+    Look look_;
+};
+
+// The two files the sample can show; a is solid green.
+struct Files {
+    std::string a = art::caption("", {.back = {0, 128, 0}});
+    int aSize = 65;
+    std::string b = art::caption("", {.back = {128, 0, 0}});
+
+    assets::Catalogue catalogue() const {
+        assets::Catalogue files;
+        files.picture("\\hako\\a.jpg", a, aSize, aSize);
+        files.picture("\\hako\\b.jpg", b, 65, 65);
+        return files;
+    }
+};
+
+std::string pictureOf(Look look, const Files& files, art::Rgb margin = kMargin) {
+    headless::Harness host;
+    host.add<Sample>(std::move(look));
+    host.show(kSample);
+    return windowPicture(*host.runtime().front()->window(), files.catalogue(), margin);
+}
+
+ControlDesign& row(Look& look, size_t n) {
+    return look.design.controls[n];
+}
+
+TEST(ScreenPictures, ChangeWithWhatTheScreenShowsOnEntryAndWithNothingElse) {
+    struct Case {
+        const char* change;
+        std::function<void(Look&, Files&)> make;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"a design picture", [](Look& l, Files&) { row(l, 0).pic(art::startFace()); }, true},
+        {"a control's place", [](Look& l, Files&) { row(l, 0).rect.left = 12; }, true},
+        {"a caption", [](Look& l, Files&) { row(l, 2).text("Hi"); }, true},
+        {"a label's colour", [](Look& l, Files&) { row(l, 2).fore(kRed); }, true},
+        {"a label's size", [](Look& l, Files&) { row(l, 2).size(20); }, true},
+        {"a swatch's colour", [](Look& l, Files&) { row(l, 4).backColor = kRed; }, true},
+        {"a border", [](Look& l, Files&) { row(l, 1).border = false; }, true},
+        {"the stacking order", [](Look& l, Files&) { std::swap(row(l, 2), row(l, 4)); }, true},
+        {"the window's colour", [](Look& l, Files&) { l.design.backColor = kRed; }, true},
+        {"the file it shows", [](Look& l, Files&) { l.loads = "\\hako\\b.jpg"; }, true},
+        {"the picture of that file",
+         [](Look&, Files& f) {
+             f.a = art::caption("", {.back = {0, 0, 128}});
+         },
+         true},
+        {"that file's size", [](Look&, Files& f) { f.aSize = 130; }, true},
+        {"a file it does not show", [](Look&, Files& f) { f.b = art::closeFace(); }, false},
+        {"a hidden control", [](Look& l, Files&) { row(l, 3).text("still hidden"); }, false},
+        {"the hand cursor", [](Look& l, Files&) { row(l, 0).handCursor = false; }, false},
+        {"a timer", [](Look& l, Files&) { row(l, 5).interval = 200; }, false},
+    };
+    const std::string before = pictureOf(Look{}, Files{});
+    for (const Case& c : cases) {
+        Look look;
+        Files files;
+        c.make(look, files);
+        EXPECT_EQ(pictureOf(look, files) != before, c.changes) << c.change;
+    }
+}
+
+TEST(ScreenPictures, DrawTheVisibleControlsBottomFirstAsTheDesktopHostDoes) {
+    const art::Bitmap screen = art::render(pictureOf(Look{}, Files{}), 1024, 768);
+    auto at = [&](int x, int y) { return screen.pixels[static_cast<size_t>(y) * 1024 + x] & 0xFFFFFF; };
+    EXPECT_EQ(at(5, 5), 0xFFFFFFu) << "the window's colour";
+    EXPECT_EQ(at(600, 700), 0xFFFF00u) << "the yellow swatch";
+    EXPECT_EQ(at(490, 430), 0xFFFF00u) << "the transparent label shows the swatch round its caption";
+    EXPECT_EQ(at(300, 520), 0xFFFF00u) << "the hidden label is not drawn";
+    EXPECT_EQ(at(350, 200), 0x008000u) << "the file stretched to its Image";
+    EXPECT_EQ(at(200, 100), 0x000000u) << "the Image's border";
+    EXPECT_EQ(at(350, 299), 0x000000u) << "the border over the swatch";
+    const art::Bitmap close = art::render(art::closeFace(), 100, 100);
+    for (auto [x, y] : {std::pair{50, 50}, {20, 80}, {5, 5}})
+        EXPECT_EQ(screen.pixels[static_cast<size_t>(10 + y) * 1024 + 10 + x], close.pixels[y * 100 + x])
+            << "the design picture at its own size, at " << x << ", " << y;
+}
+
+TEST(ScreenPictures, ScaleTheScreenIntoTheMiddleOfThePictureOnTheMargin) {
+    const art::Bitmap page = art::render(pictureOf(Look{}, Files{}, {255, 0, 255}), 705, 481);
+    auto at = [&](int x, int y) { return page.pixels[static_cast<size_t>(y) * 705 + x] & 0xFFFFFF; };
+    // 1024 by 768 fits 641 by 481, 32 pixels from either side.
+    for (int y : {0, 240, 480}) {
+        EXPECT_EQ(at(0, y), 0xFF00FFu);
+        EXPECT_EQ(at(31, y), 0xFF00FFu);
+        EXPECT_EQ(at(673, y), 0xFF00FFu);
+        EXPECT_EQ(at(704, y), 0xFF00FFu);
+    }
+    EXPECT_EQ(at(33, 3), 0xFFFFFFu);
+    EXPECT_EQ(at(33, 478), 0xFFFF00u);
+    EXPECT_EQ(at(671, 478), 0xFFFF00u);
+}
+
+TEST(ScreenPictures, NeedEveryFileTheScreenShowsInTheCatalogue) {
+    Look look;
+    look.loads = "\\hako\\missing.jpg";
+    EXPECT_THROW(pictureOf(look, Files{}), std::out_of_range);
+}
+
+// The manual's pages in the course's own pack.
+
+// Some lessons look alike until they are started (the three spoken-choice quizzes), so their pages may too.
+TEST(ManualPagePictures, AreEveryPageOfThePackAtItsSize) {
+    assets::Catalogue course;
+    addAllAssets(course);
+    auto check = [&](int chapter, int page) {
+        const assets::Entry& entry = course.at(manual::pagePicture(chapter, page));
+        EXPECT_EQ(entry.width, manual::kPageWidth);
+        EXPECT_EQ(entry.height, manual::kPageHeight);
+        EXPECT_TRUE(entry.artKey.starts_with("screen|")) << entry.relPath;
+    };
+    check(0, 0);
+    for (int c = 1; c <= manual::kLastChapter; ++c)
+        for (int p = 0; p < manual::kPagesPerChapter; ++p)
+            check(c, p);
+}
+
+// A page made again from unchanged screens is kept: nothing a screen draws on entry depends on the run.
+TEST(ManualPagePictures, AreTheSameEveryTimeThePackIsMade) {
+    assets::Catalogue first, second;
+    addAllAssets(first);
+    addAllAssets(second);
+    for (const assets::Entry& page : first.entries()) {
+        if (!page.artKey.starts_with("screen|")) continue;
+        EXPECT_EQ(second.at(page.relPath).description(), page.description()) << page.relPath;
+    }
+}
+
+} // namespace
+} // namespace zarnavel
