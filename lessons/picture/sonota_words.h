@@ -45,7 +45,7 @@ inline constexpr std::array<WordItem, 26> kNounWords{{
 inline constexpr std::array<WordItem, 21> kOtherWords{{
     {"after", "～のあとで", "🍽️ 22 50 34;arrow 40 50 60 50 #e03030;📺 80 50 34"},
     {"after school", "ほうかご", "sky #ffe0b0;ground #a8d88a 76;🏫 30 52 44;🧒 70 60 34;⚽ 86 80 14"},
-    {"every day", "まいにち", "☀️ 26 40 34;🌙 74 40 30;🔁 50 78 30"},
+    {"every day", "まいにち", "☀️ 26 30 50;🌙 76 30 46;🔁 50 74 50"},
     {"very", "とても", "🔥 30 62 40;🥵 66 46 50"},
     {"very much", "とても", "🥰 40 54 56;❤️ 78 24 18;❤️ 86 48 16;❤️ 74 76 14"},
     {"some", "いくつかの", "🍎 30 60 28;🍎 50 52 28;🍎 70 60 28;box 12 70 76 10 #c8a070 5"},

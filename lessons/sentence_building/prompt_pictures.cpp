@@ -13,13 +13,6 @@ namespace {
 
 using art::scene;
 
-// The cast as CharacterCast numbers them.
-constexpr int kMail = 1, kBob = 2, kLisa = 3, kDaniel = 4, kHana = 5;
-
-std::string thing(const char* glyph, int count = 1) {
-    return scene({art::emoji(glyph, count)});
-}
-
 const std::string& pick(const std::vector<std::string>& pictures, int item) {
     return pictures.at(static_cast<size_t>(item - 1));
 }
@@ -32,46 +25,46 @@ std::string bePromptPicture(int item) {
     return sentencePictureOf(BeSentenceBuilder::items()[static_cast<size_t>(item - 1)].model);
 }
 
+// The general verbs' prompts show who as the sentence pictures do: a child with the balloon is "I", a child
+// pointed at is "you".
 std::string generalVerbPromptPicture(int item) {
-    const art::Figure cats = art::emoji("🐈", 2), school = art::emoji("🏫"), baseball = art::emoji("⚾"),
-                      like = art::emoji("❤️"), dislike = art::emoji("💔"), no = art::emoji("🚫");
-    const std::string afterSchool = scene({baseball, school}), cooking = scene({like, art::emoji("🍳")}),
-                      likeCats = scene({like, cats}), piano = thing("🎹"),
-                      lisaMusic = scene({art::cast(kLisa), art::emoji("🎧")}),
-                      theyLikeCats = scene({art::emoji("🧑‍🤝‍🧑"), like, cats}),
-                      hanaPiano = scene({art::cast(kHana), art::emoji("🎹")}),
-                      bobGoes = scene({art::cast(kBob), art::walker(), school}),
-                      toSchool = scene({art::cast(kBob), art::cast(kDaniel), school}),
-                      english = scene({art::emoji("🗣️"), art::emoji("🇬🇧")});
+    using namespace marks;
+    const art::Figure child = emoji("🧒"), cats = emoji("🐈", 2), school = emoji("🏫"), baseball = emoji("⚾"),
+                      cooking = emoji("🍳"), piano = emoji("🎹"), dislike = emoji("💔"), no = emoji("🚫");
+    const std::string lisaMusic = scene({cast(Lisa), emoji("🎧"), small(emoji("🎵"))}),
+                      theyLikeCats = scene({emoji("🧑‍🤝‍🧑"), liking(), cats}),
+                      hanaPiano = scene({cast(Hana), piano}),
+                      bobGoes = scene({cast(Bob), small(walker()), school, onDay("Sunday")}),
+                      toSchool = scene({cast(Bob), cast(Daniel), small(walker()), school});
     const std::vector<std::string> pictures{
-        afterSchool,
-        cooking,
-        likeCats,
-        piano,
-        scene({art::walker(), school}),
-        afterSchool,
-        cooking,
-        piano,
-        scene({art::emoji("👩"), art::emoji("🇬🇧"), school}),
-        scene({no, baseball, school}),
-        scene({dislike, cats}),
-        scene({no, art::walker(), school}),
+        scene({child, me(), baseball, afterSchool()}),
+        scene({child, me(), cooking, liking()}),
+        scene({child, me(), cats, liking()}),
+        scene({child, me(), piano}),
+        scene({walker(), me(), school, onDay("Saturday")}),
+        scene({you(), child, baseball, afterSchool()}),
+        scene({you(), child, cooking, liking()}),
+        scene({you(), child, piano}),
+        scene({emoji("👩"), small(emoji("🗣️")), emoji("🇬🇧"), school}),
+        scene({child, me(), no, baseball, afterSchool()}),
+        scene({child, me(), dislike, cats}),
+        scene({walker(), me(), no, school, onDay("Saturday")}),
         lisaMusic,
         lisaMusic,
-        scene({art::cast(kDaniel), baseball, school}),
-        scene({art::cast(kMail), like, art::emoji("🍳")}),
+        scene({cast(Daniel), baseball, afterSchool()}),
+        scene({cast(Mail), liking(), cooking}),
         theyLikeCats,
         hanaPiano,
         bobGoes,
-        scene({art::cast(kDaniel), baseball}),
+        scene({cast(Daniel), baseball}),
         theyLikeCats,
         hanaPiano,
-        scene({art::emoji("👩"), dislike, baseball}),
+        scene({emoji("👩"), dislike, baseball}),
         toSchool,
         toSchool,
         bobGoes,
-        english,
-        english,
+        scene({emoji("🗣️"), me(), emoji("🇬🇧")}),
+        scene({you(), emoji("🗣️"), emoji("🇬🇧")}),
     };
     return pick(pictures, item);
 }

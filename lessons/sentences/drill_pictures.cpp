@@ -8,7 +8,6 @@ using namespace marks;
 
 // A role item's question asks the child as that character, pointed at; its true statement is said by them.
 // An item about this or that points at its thing, as the lesson's pictures do.
-// Friday is the day of gold.
 // clang-format off
 std::vector<std::string> beVerbDrillPictures() {
     return {
@@ -45,18 +44,18 @@ std::vector<std::string> beVerbDrillPictures() {
 
 std::vector<std::string> generalVerbDrillPictures() {
     return {
-        scene({you(), cast(Daniel), emoji("⚾"), small(emoji("🏫"))}),
+        scene({you(), cast(Daniel), emoji("⚾"), afterSchool()}),
         scene({you(), cast(Mail), liking(), emoji("🍳")}),
-        scene({emoji("👫"), emoji("🏫")}),
-        scene({you(), cast(Hana), small(emoji("👨")), small(emoji("👩")), emoji("📺")}),
-        scene({you(), cast(Bob), liking(), emoji("🚶"), small(emoji("🪙"))}),
-        scene({you(), cast(Bob), emoji("🍞"), emoji("🍚")}),
-        scene({cast(Hana), emoji("🎹"), small(emoji("🏫"))}),
-        scene({cast(Daniel, Talking), small(emoji("🇬🇧"))}),
+        scene({emoji("🧑‍🎓", 2), small(walker()), emoji("🏫")}),
+        scene({you(), cast(Hana), small(emoji("👨")), small(emoji("👩")), mine(), liking(), emoji("📺")}),
+        scene({you(), cast(Bob), liking(), emoji("🚶"), onDay("Friday")}),
+        scene({you(), cast(Bob), emoji("🍞"), emoji("🍚"), everyDay()}),
+        scene({cast(Hana), emoji("🎹"), afterSchool()}),
+        scene({cast(Daniel, Talking), small(emoji("🗣️")), small(emoji("🇬🇧"))}),
         scene({cast(Lisa), liking(), emoji("🎵")}),
-        scene({you(), cast(Hana), emoji("👨"), emoji("🚗")}),
+        scene({you(), cast(Hana), driving("👨"), yours()}),
         scene({cast(Bob), liking(), emoji("🍱")}),
-        scene({you(), cast(Bob), liking(), emoji("🍬", 3)}),
+        scene({you(), cast(Bob), liking(), emoji("🍬"), emoji("🍬")}),
         scene({you(), cast(Bob), emoji("🍔")}),
         scene({you(), cast(Hana), emoji("📖"), small(emoji("🇬🇧"))}),
         scene({cast(Hana, Talking), me(), emoji("🎹")}),
@@ -68,11 +67,11 @@ std::vector<std::string> generalVerbDrillPictures() {
         scene({cast(Mail), liking(), emoji("🍳")}),
         scene({cast(Bob), emoji("⚽")}),
         scene({cast(Bob), emoji("🍎")}),
-        scene({emoji("👩"), small(cast(Hana)), emoji("🏊")}),
-        scene({emoji("👨‍🏫"), small(emoji("🇬🇧")), small(emoji("🏫"))}),
-        scene({cast(Mail, Talking), me(), emoji("🏞️")}),
+        scene({emoji("👩"), whose({cast(Hana)}), small(walker()), emoji("🏊")}),
+        scene({emoji("👨‍🏫"), small(emoji("🗣️")), small(emoji("🇬🇧")), small(emoji("🏫"))}),
+        scene({cast(Mail, Talking), me(), small(walker()), emoji("🏞️")}),
         scene({emoji("👦"), emoji("🎸")}),
-        scene({cast(Lisa), emoji("🎧"), emoji("💿")}),
+        scene({cast(Lisa), emoji("🎧"), emoji("💿"), everyDay()}),
     };
 }
 // clang-format on

@@ -3,6 +3,11 @@
 #pragma once
 
 #include "art/scene_keys.h"
+#include "lessons/picture/day_words.h"
+#include "lessons/picture/sonota_words.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace zarnavel::marks {
 
@@ -63,6 +68,46 @@ inline art::Figure ours() {
 /// Someone unknown as the owner asks whose a thing is; the answer puts its owner there.
 inline art::Figure whoseAsked() {
     return whose({art::emoji("👤")});
+}
+
+/// A runner turned to the place on its right: "comes to", where the walker "goes to".
+inline art::Figure coming() {
+    return art::turned(art::emoji("🏃"));
+}
+
+namespace detail {
+inline const WordItem& boardWord(const WordItem& w) {
+    return w;
+}
+inline const WordItem& boardWord(const DayWord& d) {
+    return d.word;
+}
+} // namespace detail
+
+/// The picture a word board draws for its word `english`, as one figure: the course draws a word alike
+/// wherever it shows it.
+template <class Row, size_t N>
+art::Figure boardPicture(const std::array<Row, N>& board, std::string_view english) {
+    for (const Row& row : board)
+        if (detail::boardWord(row).english == english) return art::arranged(detail::boardWord(row).picture);
+    throw std::invalid_argument("no board word " + std::string(english));
+}
+
+/// The days board's calendar leaf of a weekday ("Saturday"): "on Saturdays".
+inline art::Figure onDay(std::string_view day) {
+    return boardPicture(kDayWords, day);
+}
+/// The other words board's sun, moon and again: "every day".
+inline art::Figure everyDay() {
+    return boardPicture(kOtherWords, "every day");
+}
+/// The school under a setting sun: "after school", where the school alone is "at school".
+inline art::Figure afterSchool() {
+    return art::arranged("sky #ffc98a;dot 76 70 18 #ff5a1f;ground #8cc870 74;🏫 40 50 64");
+}
+/// Someone at the wheel, seen through the windscreen: drives.
+inline art::Figure driving(std::string_view who) {
+    return art::arranged("🚘 50 60 88;" + std::string(who) + " 50 38 32");
 }
 
 } // namespace zarnavel::marks

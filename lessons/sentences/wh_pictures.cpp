@@ -2,7 +2,6 @@
 
 #include "art/calendar_keys.h"
 #include "lessons/charts/abc_words.h"
-#include "lessons/picture/day_words.h"
 #include "lessons/picture/thing_words.h"
 #include "lessons/sentences/picture_marks.h"
 
@@ -14,12 +13,6 @@ namespace {
 
 using art::arranged;
 using art::calendar;
-
-// The days as the days board draws them, a calendar leaf each.
-constexpr int Sunday = 1, Tuesday = 3, Friday = 6;
-art::Figure day(int k) {
-    return arranged(item(kDayWords, k).word.picture);
-}
 
 // The things board's table with the apple on its top.
 art::Figure appleOnTheTable() {
@@ -94,8 +87,8 @@ std::vector<std::string> whPictures1() {
         scene({cast(Lisa), small(walker()), emoji("🏠"), small(cast(Hana))}),
         scene({emoji("🎂"), calendar(2, 10)}),
         scene({emoji("🧒"), me(), emoji("⚾"), small(emoji("🏫")), small(emoji("🌇"))}),
-        scene({emoji("🏊"), me(), day(Tuesday), day(Friday)}),
-        scene({cast(Daniel), emoji("🏃"), day(Sunday)}),
+        scene({emoji("🏊"), me(), onDay("Tuesday"), onDay("Friday")}),
+        scene({cast(Daniel), emoji("🏃"), onDay("Sunday")}),
         scene({cast(Mail), emoji("🍳"), small(emoji("🔁"))}),
     };
 }

@@ -1,5 +1,6 @@
-// What the words of a sentence ask of its picture: I, you, this or that, and whose, each shown by the one
-// mark the pictures use for it. The sentence and the sentence-building tests read it.
+// What the words of a sentence ask of its picture: I, you, this or that, and whose, and of a general-verb
+// sentence likes, goes or comes to, drives, which day, every day and after school, each shown by the one mark
+// the pictures use for it. The sentence and the sentence-building tests read it.
 #pragma once
 
 #include "lessons/sentences/picture_marks.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,7 +55,8 @@ inline std::string lower(std::string word) {
 }
 
 /// The marks the words call for that the picture lacks, each named by its word ("I", "your", "Hana's", "that
-/// over there"); "I" also when the picture marks I and the words do not say it. Empty when it shows them all.
+/// over there"); "I" also when the picture marks I and the words do not say it ("we" is I among others).
+/// Empty when it shows them all.
 inline std::vector<std::string> missingMarks(std::string_view english, std::string_view picture) {
     using namespace marks;
     const std::vector<std::string> figures = figuresOf(picture);
@@ -69,7 +72,9 @@ inline std::vector<std::string> missingMarks(std::string_view english, std::stri
         if (!shown) missing.emplace_back(word);
     };
     const std::vector<std::string> words = wordsOf(english);
-    need((std::ranges::count(words, "I") > 0) == has(me()), "I");
+    const bool saysI =
+        std::ranges::any_of(words, [](const std::string& w) { return w == "I" || lower(w) == "we"; });
+    need(saysI == has(me()), "I");
     long possessives = 0;
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& w = words[i];
@@ -87,6 +92,50 @@ inline std::vector<std::string> missingMarks(std::string_view english, std::stri
         possessives += (l == "my" && !name) || l == "your" || l == "our" || l.ends_with("'s");
     }
     need(owners >= possessives, "an owner for each possessive");
+    return missing;
+}
+
+/// Who the sentence is about: its first word after a leading "do" or "does", lower case.
+inline std::string subjectOf(std::string_view english) {
+    for (const std::string& w : wordsOf(english))
+        if (lower(w) != "do" && lower(w) != "does") return lower(w);
+    return {};
+}
+
+/// What the picture lacks of a general-verb sentence's likes, goes or comes to, drives, days, every day and
+/// after school, one line each, and a day, every day or after school it shows that the words do not say.
+/// Empty when it shows them all.
+inline std::vector<std::string> unshownWords(std::string_view english, std::string_view picture) {
+    using namespace marks;
+    std::string text = " ";
+    for (const std::string& w : wordsOf(english))
+        text += lower(w) + " ";
+    auto says = [&](std::string_view phrase) {
+        return text.find(" " + std::string(phrase) + " ") != std::string::npos;
+    };
+    // Inside its field too: a small walker is still the walker.
+    auto shows = [&](const art::Figure& f) { return picture.find(f.field) != std::string_view::npos; };
+    std::vector<std::string> missing;
+    auto expect = [&](bool shown, std::string_view what) {
+        if (!shown) missing.emplace_back(what);
+    };
+    if (says("like") || says("likes")) {
+        if (says("don't") || says("doesn't"))
+            expect(shows(emoji("💔")), "doesn't like: the broken heart");
+        else
+            expect(shows(liking()), "likes: the heart");
+    }
+    if (says("go to") || says("goes to")) expect(shows(walker()), "goes to: the walker facing the place");
+    if (says("come to") || says("comes to")) expect(shows(coming()), "comes to: the runner facing the place");
+    if (says("drive") || says("drives"))
+        expect(picture.find("arrangement;🚘") != std::string_view::npos, "drives: a driver");
+    expect(says("every day") == shows(everyDay()), "every day: the board's every-day picture, only then");
+    expect(says("after school") == shows(afterSchool()), "after school: the school at sunset, only then");
+    for (const DayWord& d : std::span(kDayWords).first(7)) {
+        const std::string day = lower(std::string(d.word.english));
+        expect((says(day) || says(day + "s")) == shows(onDay(d.word.english)),
+               std::string(d.word.english) + ": its calendar leaf, only then");
+    }
     return missing;
 }
 
