@@ -86,10 +86,10 @@ std::vector<std::string> whPictures1() {
         scene({cast(Daniel), emoji("⚾"), emoji("🏞️")}),
         scene({cast(Lisa), small(walker()), emoji("🏠"), small(cast(Hana))}),
         scene({emoji("🎂"), calendar(2, 10)}),
-        scene({emoji("🧒"), me(), emoji("⚾"), small(emoji("🏫")), small(emoji("🌇"))}),
+        scene({emoji("🧒"), me(), emoji("⚾"), afterSchool()}),
         scene({emoji("🏊"), me(), onDay("Tuesday"), onDay("Friday")}),
         scene({cast(Daniel), emoji("🏃"), onDay("Sunday")}),
-        scene({cast(Mail), emoji("🍳"), small(emoji("🔁"))}),
+        scene({cast(Mail), emoji("🍳"), everyDay()}),
     };
 }
 
