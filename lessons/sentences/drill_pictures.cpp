@@ -32,7 +32,7 @@ std::vector<std::string> beVerbDrillPictures() {
         scene({you(), far(emoji("🐄"))}),
         scene({you(), emoji("🍔"), small(small(emoji("🧒")))}),
         scene({you(), emoji("🍦"), price(100)}),
-        scene({you(), far(emoji("🦑"))}),
+        scene({you(), far(coloured(emoji("🦑"), {236, 222, 190}))}), // a pale squid: a pink one reads as an octopus
         scene({cast(Bob)}),
         scene({cast(Daniel), emoji("⚾")}),
         scene({cast(Mail)}),
