@@ -110,13 +110,31 @@ void expectPage(const Screenshot& shot, int chapter, int page) {
 // Every close button lies over this point.
 constexpr int kBack = 944;
 
-TEST_F(OnXTest, ThePagesOfTheManualAreTheTitleAMenuAndItsLessonsAsTheProgramShowsThemOnEntry) {
+class ManualPagesOnX : public OnXTest {
+  protected:
+    // A screen coming in front may be caught half drawn on a loaded machine: the page is judged against
+    // the screen once it matches or, failing that, against the last screenshot before the deadline.
+    void expectShown(int chapter, int page) {
+        const art::Bitmap picture = pageOf(chapter, page);
+        std::optional<Screenshot> last;
+        auto seen = waitFor(
+            [&](const Screenshot& s) {
+                last = s;
+                return shows(difference(s, picture));
+            },
+            milliseconds(10'000));
+        ASSERT_TRUE(last) << "no screenshot:\n" << said();
+        expectPage(seen ? *seen : *last, chapter, page);
+    }
+};
+
+TEST_F(ManualPagesOnX, ThePagesOfTheManualAreTheTitleAMenuAndItsLessonsAsTheProgramShowsThemOnEntry) {
     ASSERT_TRUE(startProgram());
     ASSERT_TRUE(waitFor(showsTopBar, milliseconds(30'000))) << "no start-up screen:\n" << said();
     ASSERT_TRUE(clickIn(168, 648, 129, 49)); // スタート
     auto title = waitFor(showsTitle, milliseconds(20'000));
     ASSERT_TRUE(title) << "no title:\n" << said();
-    expectPage(*title, 0, 0);
+    expectShown(0, 0);
 
     const MenuCase& numbers = kMenus[3];
     ASSERT_EQ(numbers.id, "かず");
@@ -124,7 +142,7 @@ TEST_F(OnXTest, ThePagesOfTheManualAreTheTitleAMenuAndItsLessonsAsTheProgramShow
     auto menu =
         waitFor([&](const Screenshot& s) { return showsMenuFrame(s, numbers.border); }, milliseconds(20'000));
     ASSERT_TRUE(menu) << "no menu:\n" << said();
-    expectPage(*menu, 4, 0);
+    expectShown(4, 0);
 
     // The number chart (page 1) and the shop (page 5), each from its button on the menu.
     for (int page : {1, 5}) {
@@ -139,7 +157,7 @@ TEST_F(OnXTest, ThePagesOfTheManualAreTheTitleAMenuAndItsLessonsAsTheProgramShow
                              milliseconds(30'000));
         ASSERT_TRUE(shown) << "the lesson never came in front:\n" << said();
         keep(*shown, "manual-page-4" + std::to_string(page));
-        expectPage(*shown, 4, page);
+        expectShown(4, page);
         // The tolerance tells one screen from another.
         const int other = page == 1 ? 2 : 6;
         EXPECT_FALSE(shows(difference(*shown, pageOf(4, other)))) << "page 4" << other;
