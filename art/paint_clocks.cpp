@@ -32,7 +32,7 @@ void paintClockSpin(cairo_t* cr, const KeyFields& f, double w, double h) {
     if (frame > 0) {
         // The minute hand races round, the hour hand follows slowly; ghosts trail behind both.
         double minute = frame * 0.8 * pi, hour = frame * 0.3 * pi;
-        sweep(cr, minute - 0.7 * pi, minute, 27);
+        sweep(cr, minute - 0.7 * pi, minute, kClockMinuteHand);
         for (int ghost = 3; ghost >= 1; --ghost)
             clockHands(cr, hour - ghost * 0.05 * pi, minute - ghost * 0.2 * pi, 0.45 - ghost * 0.1);
         clockHands(cr, hour, minute, 1);

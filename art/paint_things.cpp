@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace art::detail {
 
@@ -15,6 +16,10 @@ namespace {
 constexpr double pi = std::numbers::pi;
 constexpr Rgb wordInk{35, 50, 110};
 constexpr Rgb glossInk{220, 90, 20};
+
+// The clock's centre in its 100-unit square, the ring its numerals stand on, and its hour hand's red.
+constexpr double kCentreX = 50, kCentreY = 56, kNumeralRadius = 27;
+constexpr Rgb kHourRed{205, 40, 40};
 
 void emoji(cairo_t* cr, std::string_view glyph, Box box) {
     Lettering l;
@@ -31,6 +36,23 @@ void words(cairo_t* cr, std::string_view text, Rgb ink, Box box, bool wrap) {
     l.outline = palette::white;
     l.outlineWidth = 0.04;
     drawLettering(cr, l, box);
+}
+
+// A hand from the centre to `length` along `angle`: straight, with a pointed tip that shows which way it
+// points; the pin covers its root.
+void handPath(cairo_t* cr, double angle, double length, double halfWidth) {
+    double ux = std::sin(angle), uy = -std::cos(angle);
+    auto to = [&](double along, double across) {
+        cairo_line_to(cr, kCentreX + ux * along - uy * across, kCentreY + uy * along + ux * across);
+    };
+    cairo_new_path(cr);
+    for (auto [along, across] : {std::pair{0.0, halfWidth},
+                                 {length - 3 * halfWidth, halfWidth},
+                                 {length, 0.0},
+                                 {length - 3 * halfWidth, -halfWidth},
+                                 {0.0, -halfWidth}})
+        to(along, across);
+    cairo_close_path(cr);
 }
 
 } // namespace
@@ -100,9 +122,9 @@ void clockDial(cairo_t* cr) {
     cairo_stroke(cr);
     for (int i = 0; i < 60; ++i) {
         double a = i * pi / 30;
-        double r0 = i % 5 == 0 ? 31 : 33;
-        cairo_move_to(cr, 50 + r0 * std::sin(a), 56 - r0 * std::cos(a));
-        cairo_line_to(cr, 50 + 34.5 * std::sin(a), 56 - 34.5 * std::cos(a));
+        double r0 = i % 5 == 0 ? 32 : 33.3;
+        cairo_move_to(cr, kCentreX + r0 * std::sin(a), kCentreY - r0 * std::cos(a));
+        cairo_line_to(cr, kCentreX + 34.5 * std::sin(a), kCentreY - 34.5 * std::cos(a));
     }
     setColour(cr, palette::ink);
     cairo_set_line_width(cr, 0.7);
@@ -112,22 +134,24 @@ void clockDial(cairo_t* cr) {
         Lettering l;
         l.text = std::to_string(n);
         l.fill = palette::ink;
-        l.pixels = 8.5;
-        double cx = 50 + 25 * std::sin(a), cy = 56 - 25 * std::cos(a);
+        l.pixels = 8;
+        double cx = kCentreX + kNumeralRadius * std::sin(a), cy = kCentreY - kNumeralRadius * std::cos(a);
         drawLettering(cr, l, Box{cx - 6, cy - 5, 12, 10});
     }
 }
 
 void clockHands(cairo_t* cr, double hourAngle, double minuteAngle, double alpha) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, 50, 56);
-    cairo_line_to(cr, 50 + 17 * std::sin(hourAngle), 56 - 17 * std::cos(hourAngle));
+    // The minute hand is long, thin and black; the hour hand short, broad, red and on top, so that it shows
+    // beside the minute hand where the two point almost the same way (a quarter to nine).
+    handPath(cr, minuteAngle, kClockMinuteHand, 1.4);
     setColour(cr, palette::black, alpha);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    cairo_move_to(cr, 50, 56);
-    cairo_line_to(cr, 50 + 27 * std::sin(minuteAngle), 56 - 27 * std::cos(minuteAngle));
-    cairo_set_line_width(cr, 2.5);
+    cairo_fill(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    handPath(cr, hourAngle, kClockHourHand, 3.2);
+    setColour(cr, kHourRed, alpha);
+    cairo_fill_preserve(cr);
+    setColour(cr, palette::darker(kHourRed, 0.45), alpha);
+    cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
 }
 
