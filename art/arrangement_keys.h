@@ -14,7 +14,7 @@ namespace art {
 ///   ground C Y                 C from height Y down, the whole width
 ///   box X Y W H C [R]          a rectangle with corners of radius R (default 3), a darker rim
 ///   dot X Y R C                a filled circle
-///   ring X Y R C               a circle's outline, to single something out
+///   ring X Y R C [W]           a circle's outline W wide (default 2.5), to single something out
 ///   line X1 Y1 X2 Y2 C [W]     a line W wide (default 2)
 ///   arrow X1 Y1 X2 Y2 C        a thick arrow pointing at (X2, Y2)
 ///   text T X Y S C             the characters T (Japanese, never English), S high, centred on (X, Y)

@@ -155,7 +155,7 @@ void drawPart(cairo_t* cr, const Part& p, const Area& area) {
             cairo_fill(cr);
             return;
         }
-        cairo_set_line_width(cr, 2.5);
+        cairo_set_line_width(cr, p.number(5).value_or(2.5));
         cairo_stroke(cr);
     } else if (kind == "line") {
         auto n = p.numbers(1, 4);
