@@ -36,7 +36,7 @@ inline constexpr std::array<WordItem, 26> kFoodWords{{
      "box 36 50 28 24 #ffffff 6;🍓 50 62 18"},
     {"toast", "しょくぱん", "🍞"},
     {"tea", "おちゃ", "🍵"},
-    {"coffe", "コーヒー", "☕ 46 50 70;🫘 82 82 20", "coffee"},
+    {"coffe", "コーヒー", "☕", "coffee"},
     {"grape", "ぶどう", "🍇"},
     {"carrot", "にんじん", "🥕 #e53935"},
 }};

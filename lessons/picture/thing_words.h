@@ -23,7 +23,7 @@ inline constexpr std::array<WordItem, 24> kThingWords{{
      "box 76 49 6 36 #8b4513 1"},
     {"bag", "かばん", "🎒 #ff8fc0"},
     {"ball", "ボール", "⚾"},
-    {"cup", "カップ", "☕"},
+    {"cup", "カップ", "ring 70 54 13 #e8892b 7;box 22 30 46 54 #f39c3c 9;line 30 42 30 70 #f9cf9e 4"},
     {"cap", "ぼうし", "🧢"},
     {"ruler", "じょうぎ", "📏"},
     {"water", "みず", "💧"},

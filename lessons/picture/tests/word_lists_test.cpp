@@ -1,5 +1,10 @@
-// The word lists: sample rows as the course writes them, what the recordings say, and one picture per file.
+// The word lists: sample rows as the course writes them, what the recordings say, one picture per file, and
+// pictures that show their words apart from their neighbours'.
 #include "art/keys.h"
+#include "art/render.h"
+#include "art/tests/pixels.h"
+#include "lessons/charts/abc_words.h"
+#include "lessons/charts/chart_pictures.h"
 #include "lessons/picture/animal_words.h"
 #include "lessons/picture/day_words.h"
 #include "lessons/picture/food_words.h"
@@ -10,7 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -173,6 +182,168 @@ TEST(WordLists, EveryFigureAndRingStaysInsideTheFrame) {
                     << folder << n << ": " << part;
             }
         }
+}
+
+/// The parts of a picture, each as its words ("🧒 30 40 48" gives {"🧒", "30", "40", "48"}).
+std::vector<std::vector<std::string>> partsOf(std::string_view picture) {
+    std::vector<std::vector<std::string>> parts;
+    std::istringstream in{std::string(picture)};
+    for (std::string part; std::getline(in, part, ';');) {
+        std::istringstream words(part);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;)
+            w.push_back(word);
+        if (!w.empty()) parts.push_back(std::move(w));
+    }
+    return parts;
+}
+
+bool isEmoji(const std::string& word) {
+    return !word.empty() && (word.front() & 0x80);
+}
+
+/// The first code point of a UTF-8 word.
+char32_t firstCodePoint(const std::string& word) {
+    auto byte = [&](size_t i) {
+        return i < word.size() ? static_cast<char32_t>(static_cast<unsigned char>(word[i])) : U'\0';
+    };
+    if (word.empty()) return 0;
+    if (byte(0) < 0x80) return byte(0);
+    if (byte(0) < 0xE0) return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+    if (byte(0) < 0xF0) return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+    return (byte(0) & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 | (byte(3) & 0x3F);
+}
+
+/// A person, a face or a body part that can do something; the pointing hands are the course's marks for
+/// you, this and that, and do nothing themselves.
+bool isDoer(const std::vector<std::string>& part) {
+    if (part[0] == "cast") return true;
+    if (!isEmoji(part[0])) return false;
+    static constexpr std::array<std::pair<char32_t, char32_t>, 20> kPeople{{
+        {0x270A, 0x270D},   // ✊ ✋ ✌ ✍
+        {0x1F3C3, 0x1F3C4}, // 🏃 🏄
+        {0x1F3CA, 0x1F3CC}, // 🏊 🏋 🏌
+        {0x1F440, 0x1F445}, // 👀 👁 👂 👃 👄 👅
+        {0x1F44A, 0x1F450}, // 👊 to 👐, after the pointing hands 👆 👇 👈 👉
+        {0x1F466, 0x1F487}, // 👦 👧 👨 👩 ... 💇
+        {0x1F57A, 0x1F57A}, // 🕺
+        {0x1F5E3, 0x1F5E3}, // 🗣
+        {0x1F600, 0x1F64F}, // the faces, 🙆 🙋
+        {0x1F6B4, 0x1F6B6}, // 🚴 🚵 🚶
+        {0x1F910, 0x1F915}, // 🤐 to 🤕, before the robot 🤖
+        {0x1F917, 0x1F93A}, // 🤗 to 🤺
+        {0x1F93C, 0x1F93E}, // 🤼 🤽 🤾
+        {0x1F970, 0x1F97A}, // 🥰 to 🥺
+        {0x1F9CD, 0x1F9CF}, // 🧍 🧎 🧏
+        {0x1F9D1, 0x1F9DD}, // 🧑 🧒 🧓 ... and the people made from them, 🧑‍🍳 🧑‍🏫
+        {0x1FAE0, 0x1FAE8}, // 🫠 to 🫨
+        {0x1FAF0, 0x1FAF8}, // 🫰 to 🫸
+        {0x1F9B5, 0x1F9B6}, // 🦵 🦶
+        {0x1F4AA, 0x1F4AA}, // 💪
+    }};
+    char32_t c = firstCodePoint(part[0]);
+    return std::ranges::any_of(kPeople, [c](auto range) { return c >= range.first && c <= range.second; });
+}
+
+TEST(WordLists, EveryVerbPictureShowsSomeoneDoingIt) {
+    // A verb drawn as its thing alone reads as the thing: "drive" as a car, "make a robot" as a robot.
+    for (int k = 1; k <= 15; ++k) {
+        const VerbWord& verb = item(kVerbWords, k);
+        for (const WordItem* word : {&verb.verb, &verb.examples[0], &verb.examples[1]}) {
+            auto parts = partsOf(word->picture);
+            EXPECT_TRUE(std::ranges::any_of(parts, isDoer)) << word->english << ": " << word->picture;
+        }
+    }
+}
+
+TEST(WordLists, OnTheBoardOfPronounsOnlyAWordForYouPointsAtAPerson) {
+    // The pointing hand is the course's mark for "you" when it points at someone ("this" and "that" point at
+    // a thing): "is" drawn as a child pointing at a boy reads as "you are".
+    const std::set<std::string_view> forYou{"your", "yours", "are", "You are ～.", "your sister"};
+    for (int k = 1; k <= 20; ++k)
+        for (const WordItem* word : {&item(kPronounWords, k).word, &item(kPronounWords, k).usage}) {
+            auto parts = partsOf(word->picture);
+            auto pointer = std::ranges::find_if(parts, [](const auto& part) { return part[0] == "👉"; });
+            if (pointer == parts.end()) continue;
+            auto pointedAt =
+                std::find_if(pointer + 1, parts.end(), [](const auto& p) { return isEmoji(p[0]); });
+            bool atAPerson = pointedAt != parts.end() && isDoer(*pointedAt);
+            EXPECT_TRUE(!atAPerson || forYou.contains(word->english))
+                << word->english << ": " << word->picture;
+        }
+}
+
+/// The emoji that a picture is drawn around: one that fills it (no place given) or stands at least 60 of
+/// its 100 units high; empty where shapes or several smaller emoji make the picture.
+std::string mainEmoji(std::string_view picture) {
+    for (const auto& part : partsOf(picture)) {
+        if (!isEmoji(part[0])) continue;
+        // Its place and height, where it has them, come before a mirroring or a colour.
+        double height = 0;
+        bool placed = part.size() >= 4 && std::istringstream(part[3]) >> height && height > 0;
+        if (!placed || height >= 60) return part[0];
+    }
+    return "";
+}
+
+TEST(WordLists, NoTwoThingsOfTheNounBoardsAreDrawnAroundTheSameEmoji) {
+    // The ABC words, things, foods, animals and people: a child who meets the same cup on two boards takes
+    // it for the same word ("cup" and "coffee" were one coffee cup).
+    std::map<std::string, std::string> drawnFor; // emoji, the word first drawn around it
+    auto check = [&](std::string_view english, std::string_view picture) {
+        std::string glyph = mainEmoji(picture);
+        if (glyph.empty()) return;
+        auto [at, fresh] = drawnFor.emplace(glyph, std::string(english));
+        EXPECT_TRUE(fresh) << english << " is drawn around the " << glyph << " of " << at->second;
+    };
+    for (int k = 1; k <= 26; ++k)
+        check(abcWord(k).english, abcWord(k).drawing.empty() ? abcWord(k).emoji : abcWord(k).drawing);
+    for (const auto& list : {std::span<const WordItem>(kThingWords), std::span<const WordItem>(kFoodWords),
+                             std::span<const WordItem>(kAnimalWords)})
+        for (const WordItem& word : list)
+            check(word.english, word.picture);
+}
+
+/// How much of the two pictures' ink is of the same colours: 1 for the same colours in the same shares,
+/// 0 for none in common, wherever they lie and however large they are drawn.
+double sharedColour(const std::string& key1, const std::string& key2) {
+    auto histogram = [](const std::string& key) {
+        art::Bitmap b = art::render(key, 97, 97);
+        std::array<double, 64> bins{};
+        double ink = 0;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x)
+                if (art::testing::inked(b, x, y)) {
+                    art::testing::Pixel p = art::testing::at(b, x, y);
+                    bins[static_cast<size_t>((p.r >> 6) * 16 + (p.g >> 6) * 4 + (p.b >> 6))] += 1;
+                    ++ink;
+                }
+        for (double& bin : bins)
+            bin /= std::max(ink, 1.0);
+        return bins;
+    };
+    auto a = histogram(key1), b = histogram(key2);
+    double shared = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        shared += std::min(a[i], b[i]);
+    return shared;
+}
+
+TEST(WordLists, LookAlikeWordsAreDrawnInColoursOfTheirOwn) {
+    // Words a child might take for one another differ in what the picture is made of, not only in where it
+    // stands: the cup is not the coffee's cup, and driving is not the car.
+    struct Pair {
+        const WordItem& one;
+        std::string other;
+        const char* otherWord;
+    };
+    const std::string car = abcWordPicture(3);
+    for (const Pair& pair :
+         {Pair{item(kThingWords, 9), wordPicture(item(kFoodWords, 24)), "coffee"},
+          Pair{item(kVerbWords, 11).verb, car, "car"}, Pair{item(kVerbWords, 11).examples[0], car, "car"}}) {
+        double shared = sharedColour(wordPicture(pair.one), pair.other);
+        EXPECT_LT(shared, 0.5) << pair.one.english << " and " << pair.otherWord << " share " << shared;
+    }
 }
 
 } // namespace
