@@ -11,10 +11,12 @@ namespace zarnavel {
 namespace {
 
 // A child stands, sits, handles a book, raises a hand, moves about or touches a part of the face; arrows
-// and marks show which way and where.
+// and marks show which way and where. "Here" and "away" are the same gold spot, walked to or from.
 constexpr std::array<ClassroomCommand, kCommandCount> kCommands{{
     {"Stand up.", "🧍 34 52 84;🪑 74 66 48;arrow 92 48 92 14 #e03030"},
-    {"Sit down.", "🪑 50 66 62;🧒 50 34 40;arrow 88 22 88 56 #e03030"},
+    {"Sit down.", "🪑 46 64 60;box 30 34 18 26 #ff9800 5;🧒 40 22 28;box 32 52 30 10 #607d8b 4;box 54 54 "
+                  "9 30 #607d8b 4;"
+                  "box 54 82 14 6 #37474f 3;arrow 86 20 86 56 #e03030"},
     {"Open your book.", "🧒 28 40 46;📖 66 70 48"},
     {"Close your book.", "🧒 28 40 46;📕 68 70 40"},
     {"Look at the board.",
@@ -36,7 +38,7 @@ constexpr std::array<ClassroomCommand, kCommandCount> kCommands{{
     {"Touch your mouth.", "🤭"},
     {"Touch your nose.", "🧒 50 46 80;ring 50 57 9 #e03030;👉 32 58 20"},
     {"Touch your ears.", "🧒 50 50 62;✋ 16 54 24 flip;✋ 84 54 24"},
-    {"Come here.", "ground #f3e6c8 70;dot 50 84 14 #ffd700;🧍 50 52 60;arrow 14 40 34 40 #e03030"},
+    {"Come here.", "ground #f3e6c8 70;dot 24 84 14 #ffd700;🚶 68 52 60;arrow 58 24 32 24 #e03030"},
     {"Go away.", "ground #f3e6c8 70;dot 24 84 14 #ffd700;🚶 64 52 60 flip;arrow 74 24 92 24 #e03030"},
     {"Be quiet.", "🤫"},
 }};
