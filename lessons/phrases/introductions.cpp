@@ -1,8 +1,10 @@
 #include "lessons/phrases/introductions.h"
 
+#include "art/arrangement_keys.h"
 #include "art/cast_keys.h"
 #include "art/conversation_keys.h"
 
+#include <sstream>
 #include <stdexcept>
 
 namespace zarnavel {
@@ -94,13 +96,14 @@ constexpr std::array<Introduction, kIntroductions> kRows{{
 }};
 
 // Pictures 2 and 3 of each member: where it stands and what is drawn round it. Bob stands small in the
-// middle, so that his six foods fit above and below him; Hana stands to the right, clear of the piano;
-// Daniel plays baseball in his kit.
+// middle, so that his six foods fit above and below him; Hana plays a piano that stands before her, clear
+// of the ABC chart's piano that the screen lays over the top left corner; Daniel plays baseball in his kit.
 struct IntroductionLook {
     art::Spot fromSpot;
     const char* from;
     art::Spot likesSpot;
     const char* likes;
+    const char* likesBefore = nullptr; ///< drawn over the member, as a thing it stands behind
 };
 
 constexpr std::array<IntroductionLook, kIntroductions> kLooks{{
@@ -116,9 +119,19 @@ constexpr std::array<IntroductionLook, kIntroductions> kLooks{{
     {{28, 50, 54}, "🇺🇸 77 40 36;text アメリカ 50 89 14 #2040b0", {30, 52, 56}, nullptr},
     {{28, 50, 54},
      "🇯🇵 77 30 30;🏯 77 62 28;text なごや 50 89 14 #d02020",
-     {64, 62, 56},
-     "🎶 84 16 18;🎵 50 14 12"},
+     {46, 42, 60},
+     "🎵 86 24 14;🎶 88 52 16",
+     "🎹 46 82 48"},
 }};
+
+// Picture 3 as one arrangement with the member among its parts, so that what stands before it covers it.
+std::string withMemberBefore(int n, const IntroductionLook& look) {
+    std::ostringstream parts;
+    const art::Spot& at = look.likesSpot;
+    parts << look.likes << ";cast " << n << ' ' << at.x << ' ' << at.y << ' ' << at.side << ';'
+          << look.likesBefore;
+    return parts.str();
+}
 
 size_t row(int n) {
     if (n < 1 || n > kIntroductions) throw std::out_of_range("no introduction " + std::to_string(n));
@@ -155,6 +168,7 @@ std::string introductionArt(int n, int k) {
     case 3:
         // Without things of its own, the member is dressed for it as the conversations dress Daniel.
         if (!look.likes) return art::baseballKit(n, 10);
+        if (look.likesBefore) return art::arrangement(withMemberBefore(n, look));
         return art::castAmong(n, art::Mood::Closed, look.likesSpot, look.likes);
     default:
         // Saying hello with a wave.
