@@ -90,5 +90,8 @@ const AbcWord& abcWord(int k);
 
 /// The k-th letter of the alphabet (1 to 26) as a one-letter string: "A" or "a".
 std::string alphabetLetter(int k, bool capital);
+/// Letter k as the charts and the writing pad draw it: the small g and l in the forms a child learns to
+/// write, a single-storey g and an l with a tail (so that it is not taken for a capital I).
+std::string writtenLetter(int k, bool capital);
 
 } // namespace zarnavel

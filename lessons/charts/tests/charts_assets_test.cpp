@@ -1,4 +1,7 @@
 // The asset pack entries of the charts: every file a chart loads, looking as the chart's design does.
+#include "art/keys.h"
+#include "art/render.h"
+#include "art/tests/pixels.h"
 #include "lessons/charts/abc_words.h"
 #include "lessons/charts/chart_pictures.h"
 #include "lessons/charts/charts_assets.h"
@@ -6,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace zarnavel {
 namespace {
@@ -52,6 +57,64 @@ TEST_F(ChartsAssets, EveryNumberLooksLikeItsTileAndIsSpokenByItsWord) {
     EXPECT_EQ(entry("\\kazu\\0.wav").text, "zero");
     EXPECT_EQ(entry("\\kazu\\21.wav").text, "twenty-one");
     EXPECT_EQ(entry("\\kazu\\100.wav").text, "one hundred");
+}
+
+/// The paper a letter's coloured ink closes all round (its counters), drawn large enough to show each; the
+/// letter's grey shadow is paper too.
+int closedCounters(const std::string& key) {
+    const art::Bitmap b = art::render(key, 240, 240);
+    auto paper = [&](int x, int y) {
+        art::testing::Pixel p = art::testing::at(b, x, y);
+        return p.r > 150 && std::abs(p.r - p.g) < 16 && std::abs(p.g - p.b) < 16;
+    };
+    const int w = b.width, h = b.height;
+    std::vector<int> seen(static_cast<size_t>(w * h), 0);
+    // Fills the blank area round (x, y) and says how large it is and whether it reaches the edge.
+    auto fill = [&](int x0, int y0) {
+        std::vector<std::pair<int, int>> todo{{x0, y0}};
+        int size = 0;
+        bool open = false;
+        while (!todo.empty()) {
+            auto [x, y] = todo.back();
+            todo.pop_back();
+            if (x < 0 || y < 0 || x >= w || y >= h) {
+                open = true;
+                continue;
+            }
+            int& mark = seen[static_cast<size_t>(y * w + x)];
+            if (mark || !paper(x, y)) continue;
+            mark = 1;
+            ++size;
+            todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+        }
+        return std::pair{size, open};
+    };
+    int counters = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!seen[static_cast<size_t>(y * w + x)] && paper(x, y)) {
+                auto [size, open] = fill(x, y);
+                counters += !open && size >= 100; // not a pocket where the outline meets itself
+            }
+    return counters;
+}
+
+TEST(LetterPictures, TheSmallLettersHaveTheFormsAChildWrites) {
+    // A single-storey g, as a child writes it, has one counter; the printed g has two.
+    EXPECT_EQ(closedCounters(letterPicture(7, false)), 1);
+    EXPECT_EQ(closedCounters(letterPicture(2, true)), 2) << "the counting sees both counters of the B";
+    EXPECT_EQ(closedCounters(art::letter("g", art::Rgb{228, 50, 50})), 2) << "and both of the printed g";
+    // The small l is not a bare bar like the capital I: their ink differs in more than a few edge pixels.
+    const art::Bitmap l = art::render(letterPicture(12, false), 97, 97),
+                      i = art::render(letterPicture(9, true), 97, 97);
+    int either = 0, onlyOne = 0;
+    for (int y = 0; y < 97; ++y)
+        for (int x = 0; x < 97; ++x) {
+            bool inL = art::testing::inked(l, x, y), inI = art::testing::inked(i, x, y);
+            either += inL || inI;
+            onlyOne += inL != inI;
+        }
+    EXPECT_GT(onlyOne * 4, either) << "the small l looks like the capital I";
 }
 
 } // namespace
