@@ -21,7 +21,7 @@
 namespace zarnavel::testing {
 
 /// The words of a sentence, lower case, without the punctuation round them ("Tuesdays", "10.").
-inline std::vector<std::string> wordsOf(std::string_view english) {
+inline std::vector<std::string> lowerWordsOf(std::string_view english) {
     std::vector<std::string> words;
     std::string word;
     for (char c : std::string(english) + " ") {
@@ -47,7 +47,7 @@ inline int numberNamed(std::string_view word) {
 /// The counts of things a sentence names: a number before a plural noun ("thirty balls" is 30).
 inline std::vector<int> countsNamed(std::string_view english) {
     std::vector<int> counts;
-    std::vector<std::string> words = wordsOf(english);
+    std::vector<std::string> words = lowerWordsOf(english);
     for (size_t i = 0; i + 1 < words.size(); ++i)
         if (int n = numberNamed(words[i]);
             n > 0 && numberNamed(words[i + 1]) < 0 && words[i + 1].ends_with('s'))
@@ -91,12 +91,12 @@ inline void expectShowsItsWords(const std::string& key, std::string_view english
 
     // The days board lists the seven weekdays, then the twelve months.
     constexpr int weekdays = 7, months = 12;
-    std::vector<std::string> words = wordsOf(english);
+    std::vector<std::string> words = lowerWordsOf(english);
     for (size_t i = 0; i < words.size(); ++i) {
         int next = i + 1 < words.size() ? numberNamed(words[i + 1]) : -1;
         for (int k = 1; k <= weekdays + months; ++k) {
             const WordItem& day = item(kDayWords, k).word;
-            std::string name = wordsOf(day.english).front();
+            std::string name = lowerWordsOf(day.english).front();
             if (k <= weekdays && words[i].starts_with(name)) { // "on Tuesdays": the day's leaf
                 EXPECT_TRUE(carries(key, art::arranged(day.picture))) << day.english;
             }
