@@ -1,6 +1,7 @@
 #include "lessons/sentences/sentence_pictures.h"
 
 #include "lessons/charts/tile_board.h"
+#include "lessons/picture/thing_words.h"
 #include "lessons/sentences/drill_pictures.h"
 #include "lessons/sentences/picture_marks.h"
 #include "lessons/sentences/sentence_folders.h"
@@ -67,7 +68,7 @@ Pictures beVerbs2() {
         scene({you(), far(emoji("🎒")), far(whose({emoji("👧")})), far(yours())}),
         scene({emoji("📕")}),
         scene({emoji("☂️")}),
-        scene({emoji("🎎"), mine()}),
+        scene({boardPicture(kThingWords, "doll"), mine()}),
         scene({emoji("🏫"), ours()}),
         scene({clock(9, 30)}),
         scene({emoji("🟥")}),
