@@ -1,5 +1,5 @@
 // The shop's clerk: a cook behind the counter, head and shoulders like the cast but plainly a grown man in
-// a cook's white hat and apron.
+// a cook's white hat and apron, holding up the price card that the shop letters the price on.
 #include "art/canvas.h"
 #include "art/painters.h"
 #include "art/palette.h"
@@ -18,6 +18,7 @@ constexpr Rgb kShirt{70, 120, 190};
 constexpr Rgb kScarf{215, 40, 40};
 constexpr Rgb kLinen{252, 252, 250};
 constexpr Rgb kLinenShade{215, 218, 225};
+constexpr Rgb kCard{255, 246, 214};
 
 void outlined(cairo_t* cr, Rgb fill) {
     setColour(cr, fill);
@@ -119,19 +120,41 @@ void face(cairo_t* cr, bool open) {
     }
 }
 
+// The card, beside his face where the shop screen letters the yen sign and the price over the picture, and
+// his hand gripping its lower edge, the sleeve reaching down to his shoulder.
+void priceCard(cairo_t* cr) {
+    cairo_move_to(cr, 47, 76);
+    cairo_line_to(cr, 31, 56);
+    setColour(cr, kShirt);
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
+    roundedRect(cr, 5, 24, 47, 28, 3);
+    setColour(cr, kCard);
+    cairo_fill_preserve(cr);
+    setColour(cr, Rgb{150, 100, 40});
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    disc(cr, 30, 53.5, 4.5, palette::darker(kSkin, 0.25));
+    disc(cr, 30, 53.5, 3.8, kSkin);
+}
+
 } // namespace
 
 void paintCook(cairo_t* cr, const KeyFields& f, double w, double h) {
     fillAll(cr, palette::white);
     enterSquare(cr, w, h);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    // A little smaller than the cast's figures, so that the apron shows under his chest.
-    cairo_translate(cr, 50, 0);
-    cairo_scale(cr, 0.88, 0.88);
+    // Smaller than the cast's figures and to the right, so that the apron shows under his chest and the
+    // card has the left of the picture.
+    cairo_save(cr);
+    cairo_translate(cr, 73, 9);
+    cairo_scale(cr, 0.76, 0.76);
     cairo_translate(cr, -50, 0);
     body(cr);
     face(cr, f.text(1) == "open");
     hat(cr);
+    cairo_restore(cr);
+    priceCard(cr);
 }
 
 } // namespace art::detail

@@ -38,18 +38,18 @@ void words(cairo_t* cr, std::string_view text, Rgb ink, Box box, bool wrap) {
     drawLettering(cr, l, box);
 }
 
-// A hand from the centre to `length` along `angle`: straight, with a pointed tip that shows which way it
-// points; the pin covers its root.
-void handPath(cairo_t* cr, double angle, double length, double halfWidth) {
+// A hand from the centre to `length` along `angle`: straight, with a pointed tip `tip` long that shows which
+// way it points; the pin covers its root.
+void handPath(cairo_t* cr, double angle, double length, double halfWidth, double tip) {
     double ux = std::sin(angle), uy = -std::cos(angle);
     auto to = [&](double along, double across) {
         cairo_line_to(cr, kCentreX + ux * along - uy * across, kCentreY + uy * along + ux * across);
     };
     cairo_new_path(cr);
     for (auto [along, across] : {std::pair{0.0, halfWidth},
-                                 {length - 3 * halfWidth, halfWidth},
+                                 {length - tip, halfWidth},
                                  {length, 0.0},
-                                 {length - 3 * halfWidth, -halfWidth},
+                                 {length - tip, -halfWidth},
                                  {0.0, -halfWidth}})
         to(along, across);
     cairo_close_path(cr);
@@ -141,18 +141,18 @@ void clockDial(cairo_t* cr) {
 }
 
 void clockHands(cairo_t* cr, double hourAngle, double minuteAngle, double alpha) {
-    // The minute hand is long, thin and black; the hour hand short, broad, red and on top, so that it shows
-    // beside the minute hand where the two point almost the same way (a quarter to nine).
-    handPath(cr, minuteAngle, kClockMinuteHand, 1.4);
-    setColour(cr, palette::black, alpha);
-    cairo_fill(cr);
+    // The hour hand is short, broad and red; the minute hand long, thin, black and on top, as on a real
+    // clock. Where the two point almost the same way (a quarter to nine) the red still shows either side.
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    handPath(cr, hourAngle, kClockHourHand, 3.2);
+    handPath(cr, hourAngle, kClockHourHand, 3.6, 5.5);
     setColour(cr, kHourRed, alpha);
     cairo_fill_preserve(cr);
     setColour(cr, palette::darker(kHourRed, 0.45), alpha);
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
+    handPath(cr, minuteAngle, kClockMinuteHand, 1.4, 4.2);
+    setColour(cr, palette::black, alpha);
+    cairo_fill(cr);
 }
 
 void clockPin(cairo_t* cr) {

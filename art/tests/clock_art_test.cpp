@@ -1,6 +1,6 @@
 // The clock faces: for every five minutes of the dial, the short red hour hand and the long black minute hand
-// point at the time, the hour hand shows even where the two point almost the same way, and every numeral
-// stays whole, at the size a child sees a clock button.
+// point at the time, the minute hand lies over the hour hand as on a real clock, the hour hand shows even
+// where the two point almost the same way, and every numeral stays whole, at the size a child sees a clock.
 #include "art/clock_keys.h"
 #include "art/keys.h"
 #include "art/render.h"
@@ -13,6 +13,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace art {
 namespace {
@@ -56,6 +57,36 @@ class Dial {
         double a = std::atan2(sumX, -sumY);
         return {a < 0 ? a + 2 * pi : a, count};
     }
+    /// The line through the centre, within `spread` of `near`, about which the pixels that `pick` takes
+    /// mirror onto pixels it takes or that `hidden` covers: the middle of a hand even where another lies
+    /// over part of it, since a hand is as broad on one side of its middle as on the other.
+    double mirrorLine(const std::function<bool(testing::Pixel, double radius)>& pick,
+                      const std::function<bool(testing::Pixel)>& hidden, double near, double spread) const {
+        std::vector<std::pair<double, double>> picked;
+        each([&](testing::Pixel p, double r, int x, int y) {
+            if (pick(p, r)) picked.emplace_back(dx(x), dy(y));
+        });
+        double best = near;
+        int fewest = 1 << 30;
+        for (double a = near - spread; a <= near + spread; a += pi / 720) {
+            double ux = std::sin(a), uy = -std::cos(a);
+            int strays = 0;
+            for (auto [x, y] : picked) {
+                double along = x * ux + y * uy;
+                int px = static_cast<int>(std::floor(2 * along * ux - x + 50 * unit_));
+                int py = static_cast<int>(std::floor(2 * along * uy - y + 56 * unit_));
+                if (px < 0 || py < 0 || px >= bitmap_.width || py >= bitmap_.height) continue;
+                testing::Pixel q = testing::at(bitmap_, px, py);
+                double r = std::hypot(px + 0.5 - 50 * unit_, py + 0.5 - 56 * unit_) / unit_;
+                strays += !pick(q, r) && !hidden(q);
+            }
+            if (strays < fewest) {
+                fewest = strays;
+                best = a;
+            }
+        }
+        return best;
+    }
     testing::Pixel at(int x, int y) const { return testing::at(bitmap_, x, y); }
 
   private:
@@ -66,6 +97,7 @@ class Dial {
 };
 
 constexpr int kButton = 97;
+constexpr int kClock = 137; // a clock standing alone: the what-time scene, the time quiz, the wh answers
 
 /// The nearest the numerals come to the centre: nothing else on the cream face between the pin and the
 /// minute marks is dark.
@@ -102,14 +134,16 @@ TEST(ClockArt, NoHandReachesANumeral) {
 }
 
 TEST(ClockArt, EachHandPointsAtItsTime) {
-    // Closer than the 7.5 degrees between the hour hand at a quarter to nine and the nine.
+    // Closer than the 7.5 degrees between the hour hand at a quarter to nine and the nine. The hour hand is
+    // found by its middle line, which the minute hand lying over part of it leaves where it is.
     everyFiveMinutes([](int hour, int minute) {
         const Dial clock(clockFace(hour, minute), 200);
-        auto [hourAngle, hourInk] =
-            clock.direction([](testing::Pixel p, double r) { return r > 5 && red(p); });
+        const double hourTime = (hour + minute / 60.0) * pi / 6;
+        double hourAngle = clock.mirrorLine([](testing::Pixel p, double r) { return r > 5 && red(p); }, dark,
+                                            hourTime, pi / 12);
         auto [minuteAngle, minuteInk] =
             clock.direction([](testing::Pixel p, double r) { return r > 16 && r < 22 && dark(p); });
-        EXPECT_LT(degreesApart(hourAngle, (hour + minute / 60.0) * pi / 6), 3) << hourInk;
+        EXPECT_LT(degreesApart(hourAngle, hourTime), 3);
         EXPECT_LT(degreesApart(minuteAngle, minute * pi / 30), 3) << minuteInk;
     });
 }
@@ -124,6 +158,20 @@ TEST(ClockArt, BothHandsShowWhereTheyPointTheSameWay) {
             clock.direction([](testing::Pixel p, double r) { return r > 16 && r < 22 && dark(p); }).second;
         EXPECT_GT(hourInk, 12) << "the hour hand is hidden";
         EXPECT_GT(tipInk, 4) << "the minute hand ends under the hour hand";
+    });
+}
+
+TEST(ClockArt, TheMinuteHandLiesOverTheHourHand) {
+    // Along the minute hand, from the pin out past the hour hand's tip, its black shows: at twelve o'clock,
+    // a quarter to nine and five to twelve too, where the broad hour hand lies under it.
+    everyFiveMinutes([](int hour, int minute) {
+        const Dial clock(clockFace(hour, minute), kClock);
+        const double unit = kClock / 100.0, angle = minute * pi / 30;
+        for (double r = 4; r <= 13; r += 1) { // the hour hand reaches 14 of the 100 units
+            int x = static_cast<int>(unit * (50 + r * std::sin(angle)));
+            int y = static_cast<int>(unit * (56 - r * std::cos(angle)));
+            EXPECT_TRUE(dark(clock.at(x, y))) << "at " << r << " of the minute hand";
+        }
     });
 }
 

@@ -1,4 +1,5 @@
-// The shop's clerk: a cook of his own, whose mouth opens, under a tall white hat.
+// The shop's clerk: a cook of his own, whose mouth opens, under a tall white hat, at the right of his
+// picture.
 #include "art/keys.h"
 #include "art/render.h"
 #include "art/shop_keys.h"
@@ -15,7 +16,7 @@ TEST(ShopArt, TheClerkTalksAndIsNoneOfTheCast) {
     EXPECT_EQ(cook(Mood::Puzzled), cook(Mood::Closed));
     for (int n = 1; n <= 5; ++n)
         EXPECT_NE(closed.pixels, render(character(n, Mood::Closed), 200, 200).pixels) << n;
-    // Only the mouth differs: the face's lower middle.
+    // Only the mouth differs: the lower middle of his face, which is right of the picture's middle.
     int changed = 0, changedOutside = 0;
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 200; ++x) {
@@ -23,13 +24,14 @@ TEST(ShopArt, TheClerkTalksAndIsNoneOfTheCast) {
                 open.pixels[static_cast<size_t>(y) * 200 + x])
                 continue;
             ++changed;
-            changedOutside += x < 60 || x > 140 || y < 80 || y > 160;
+            changedOutside += x < 110 || x > 180 || y < 90 || y > 140;
         }
     EXPECT_GT(changed, 100);
     EXPECT_EQ(changedOutside, 0);
-    // The hat: the top middle is white linen, with ink only at its outline.
-    testing::Extent top = testing::inkExtent(closed, 0, 20);
-    EXPECT_LT(top.count, 200 * 21 / 10);
+    // The hat's crown, above the card: white linen, with ink only at its outline.
+    testing::Extent crown = testing::inkExtent(closed, 22, 40);
+    EXPECT_GT(crown.left, 100);
+    EXPECT_LT(crown.count, 200 * 19 / 10);
 }
 
 } // namespace

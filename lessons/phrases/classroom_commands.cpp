@@ -11,7 +11,8 @@ namespace zarnavel {
 namespace {
 
 // A child stands, sits, handles a book, raises a hand, moves about or touches a part of the face; arrows
-// and marks show which way and where. "Here" and "away" are the same gold spot, walked to or from.
+// and marks show which way and where. "Here" and "away" are the same gold spot, walked to or from. An arm is
+// a skin-coloured line, rimmed where it lies on the face, so that a finger on the nose shows at tile size.
 constexpr std::array<ClassroomCommand, kCommandCount> kCommands{{
     {"Stand up.", "🧍 34 52 84;🪑 74 66 48;arrow 92 48 92 14 #e03030"},
     {"Sit down.", "🪑 46 64 60;box 30 34 18 26 #ff9800 5;🧒 40 22 28;box 32 52 30 10 #607d8b 4;box 54 54 "
@@ -33,11 +34,17 @@ constexpr std::array<ClassroomCommand, kCommandCount> kCommands{{
     {"Dance.", "🕺 50 52 84;🎵 86 22 18;🎶 14 30 18"},
     {"Close your eyes.", "😌"},
     {"Open your eyes.", "😳"},
-    {"Touch your head.", "🙆"},
+    {"Touch your head.",
+     "line 90 100 86 48 #b07850 10;line 86 48 66 38 #b07850 10;line 90 100 86 48 #f5c28a 7;"
+     "line 86 48 66 38 #f5c28a 7;🧒 46 62 60;line 68 38 40 36 #b07850 15;"
+     "line 68 38 40 36 #f5c28a 12"},
     {"Touch your eyes.", "🫣"},
     {"Touch your mouth.", "🤭"},
-    {"Touch your nose.", "🧒 50 46 80;ring 50 57 9 #e03030;👉 32 58 20"},
-    {"Touch your ears.", "🧒 50 50 62;✋ 16 54 24 flip;✋ 84 54 24"},
+    {"Touch your nose.",
+     "🧒 50 44 80;ring 50 58 9 #e03030;line 84 100 52 60 #b07850 10;line 84 100 52 60 #f5c28a 7"},
+    {"Touch your ears.",
+     "line 22 100 24 62 #b07850 10;line 22 100 24 62 #f5c28a 7;line 78 100 76 62 #b07850 10;"
+     "line 78 100 76 62 #f5c28a 7;🧒 50 48 62;✋ 23 56 22 flip;✋ 77 56 22"},
     {"Come here.", "ground #f3e6c8 70;dot 24 84 14 #ffd700;🚶 68 52 60;arrow 58 24 32 24 #e03030"},
     {"Go away.", "ground #f3e6c8 70;dot 24 84 14 #ffd700;🚶 64 52 60 flip;arrow 74 24 92 24 #e03030"},
     {"Be quiet.", "🤫"},

@@ -27,7 +27,11 @@ inline constexpr std::array<WordItem, 24> kThingWords{{
     {"cap", "ぼうし", "🧢"},
     {"ruler", "じょうぎ", "📏"},
     {"water", "みず", "💧"},
-    {"doll", "にんぎょう", "🪆"},
+    // One doll, not a pair nor one inside the open halves of others: the sentence "It is my doll." draws it.
+    {"doll", "にんぎょう",
+     "dot 50 64 30 #d8342a;dot 50 36 21 #1f9e8a;dot 50 33 11 #4a2c1a;dot 50 39 12 #f9d3a8;"
+     "dot 45 39 1.6 #333333;dot 55 39 1.6 #333333;dot 43 44 2.4 #ff9aa8;dot 57 44 2.4 #ff9aa8;"
+     "dot 50 56 4 #1f9e8a;dot 50 72 18 #fffaf0;🌼 50 72 22"},
     {"TV", "テレビ", "📺"},
     {"bed", "ベッド", "🛏️"},
     {"window", "まど", "🪟"},

@@ -14,10 +14,19 @@ struct VerbWord {
     std::array<WordItem, 2> examples;
 };
 
+/// "Come": someone walks up to the speaker, who waits at the end of the walk; "come to" a place: the place
+/// stands behind the one waiting. The sentence pictures draw the same, turned to read left to right.
+namespace coming {
+inline constexpr std::string_view kWalk = "🧒 30 70 38;🚶 62 50 74;arrow 94 92 52 92 #e03030";
+inline constexpr std::string_view kPlace = " 28 30 50;"; // the place's middle and size, after its glyph
+inline constexpr std::string_view kHouse = "🏠", kSchool = "🏫";
+} // namespace coming
+
 /// Verb k is kVerbWords[k - 1].
 inline constexpr std::array<VerbWord, 15> kVerbWords{{
     {{"play", "する", "🧒 28 56 42;⚽ 52 78 16;👦 76 56 42 flip"},
-     {{{"play baseball", "やきゅうをする", "🧒 32 60 48;line 50 56 68 28 #b5651d 5;⚾ 82 24 14"},
+     {{{"play baseball", "やきゅうをする",
+        "🧒 30 44 48;line 40 66 58 74 #f5c28a 7;line 60 72 80 30 #b5651d 6;✊ 60 74 16;⚾ 88 16 14"},
        {"play the piano", "ピアノをひく", "🎹 50 72 56;🧒 50 36 40;🎵 84 24 16;🎶 16 28 16"}}}},
     {{"study", "べんきょうする", "🧒 34 42 46;📖 62 68 34;✏️ 84 56 20"},
      {{{"study English", "えいごをべんきょうする", "🧒 28 50 44;📖 66 66 34;🇬🇧 72 26 26"},
@@ -31,9 +40,9 @@ inline constexpr std::array<VerbWord, 15> kVerbWords{{
         "🌳 86 28 24"},
        {"go to school", "がっこうへいく",
         "🧒 16 70 24;🚶 36 56 38 flip;arrow 50 78 64 78 #e03030;🏫 80 50 36"}}}},
-    {{"come", "くる", "🧒 14 66 26;🚶 66 54 56;arrow 84 80 32 80 #e03030"},
-     {{{"come to my house", "わたしのいえにくる", "🏠 26 52 44;🚶 78 58 40;arrow 66 80 44 80 #e03030"},
-       {"come to school", "がっこうにくる", "🏫 26 50 44;🚶 78 58 40;arrow 66 80 44 80 #e03030"}}}},
+    {{"come", "くる", coming::kWalk},
+     {{{"come to my house", "わたしのいえにくる", joined<coming::kHouse, coming::kPlace, coming::kWalk>},
+       {"come to school", "がっこうにくる", joined<coming::kSchool, coming::kPlace, coming::kWalk>}}}},
     {{"speak", "はなす", "🗣️"},
      {{{"speak English", "えいごをはなす", "🗣️ 36 56 50;🇬🇧 76 30 28"},
        {"speak Japanese", "にっぽんごをはなす", "🗣️ 36 56 50;🇯🇵 76 30 28"}}}},
@@ -42,7 +51,7 @@ inline constexpr std::array<VerbWord, 15> kVerbWords{{
        {"eat an apple", "りんごをたべる", "😋 34 48 50;🍎 74 66 34"}}}},
     {{"have", "もっている",
       "🧒 30 40 48;line 40 64 58 70 #f5c28a 7;✊ 62 70 16;line 62 64 64 46 #8d6e63 2;🎈 66 28 30"},
-     {{{"have a piano", "ピアノをもっている", "🧒 24 52 40;🎹 66 64 52"},
+     {{{"have a piano", "ピアノをもっている", "🧒 18 50 32;🤲 42 60 22;🎹 72 62 48"},
        {"have a question", "しつもんがある", "🙋 38 56 60;❓ 76 24 28"}}}},
     {{"make", "つくる", "🧒 30 50 46;🔨 64 34 28;box 54 62 36 20 #d2a86a 2"},
      {{{"make a robot", "ロボットをつくる",

@@ -3,6 +3,7 @@
 // shows or asks the same words under the same file numbers.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -19,6 +20,22 @@ struct WordItem {
     /// The text its recording says.
     std::string_view said() const { return spoken.empty() ? english : spoken; }
 };
+
+namespace detail {
+template <const std::string_view&... Parts> struct Joined {
+    static constexpr auto chars = [] {
+        std::array<char, (Parts.size() + ...)> all{};
+        auto at = all.begin();
+        ((at = std::ranges::copy(Parts, at).out), ...);
+        return all;
+    }();
+};
+} // namespace detail
+
+/// The parts written one after the other, for a picture that shares parts with others of its list.
+template <const std::string_view&... Parts>
+inline constexpr std::string_view joined{detail::Joined<Parts...>::chars.data(),
+                                         detail::Joined<Parts...>::chars.size()};
 
 /// The art key of the item's picture, with no word written on it.
 std::string wordPicture(const WordItem& item);

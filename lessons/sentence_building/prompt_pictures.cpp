@@ -33,18 +33,18 @@ std::string generalVerbPromptPicture(int item) {
                       cooking = emoji("🍳"), piano = emoji("🎹"), dislike = emoji("💔"), no = emoji("🚫");
     const std::string lisaMusic = scene({cast(Lisa), emoji("🎧"), small(emoji("🎵"))}),
                       theyLikeCats = scene({emoji("🧑‍🤝‍🧑"), liking(), cats}),
-                      hanaPiano = scene({cast(Hana), piano}),
+                      hanaPiano = scene({cast(Hana), having(), piano}),
                       bobGoes = scene({cast(Bob), small(walker()), school, onDay("Sunday")}),
                       toSchool = scene({cast(Bob), cast(Daniel), small(walker()), school});
     const std::vector<std::string> pictures{
         scene({child, me(), baseball, afterSchool()}),
         scene({child, me(), cooking, liking()}),
         scene({child, me(), cats, liking()}),
-        scene({child, me(), piano}),
+        scene({child, me(), having(), piano}),
         scene({walker(), me(), school, onDay("Saturday")}),
         scene({you(), child, baseball, afterSchool()}),
         scene({you(), child, cooking, liking()}),
-        scene({you(), child, piano}),
+        scene({you(), child, having(), piano}),
         scene({emoji("👩"), small(emoji("🗣️")), emoji("🇬🇧"), school}),
         scene({child, me(), no, baseball, afterSchool()}),
         scene({child, me(), dislike, cats}),
@@ -78,7 +78,7 @@ std::string whPromptPicture(int item) {
         scene({clock(3, 0), asked()}),
         scene({emoji("🎨"), asked()}),
         scene({you(), emoji("🤾"), asked()}),
-        scene({you(), emoji("🤲"), asked()}),
+        scene({you(), having(), asked()}),
         scene({cast(Bob), small(emoji("🤾")), asked()}),
         scene({cast(Hana), emoji("📚"), asked()}),
         scene({cast(Mail), where()}),
@@ -99,7 +99,7 @@ std::string whPromptPicture(int item) {
         scene({you(), liking(), emoji("⚽"), emoji("⚾"), asked()}),
         scene({you(), emoji("🚌"), emoji("🚲"), emoji("🏫"), asked()}),
         scene({emoji("🍬", 6), asked()}),
-        scene({cast(Lisa), emoji("⚽", 3), asked()}),
+        scene({cast(Lisa), having(), emoji("⚽", 3), asked()}),
         scene({emoji("📕"), emoji("💴"), asked()}),
     };
     return pick(pictures, item);

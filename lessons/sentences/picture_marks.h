@@ -5,6 +5,7 @@
 #include "art/scene_keys.h"
 #include "lessons/picture/day_words.h"
 #include "lessons/picture/sonota_words.h"
+#include "lessons/picture/verb_words.h"
 
 #include <stdexcept>
 #include <string>
@@ -70,9 +71,15 @@ inline art::Figure whoseAsked() {
     return whose({art::emoji("👤")});
 }
 
-/// A runner turned to the place on its right: "comes to", where the walker "goes to".
-inline art::Figure coming() {
-    return art::turned(art::emoji("🏃"));
+/// Someone walking up to the speaker, who waits at `place`: "comes to" it, where the walker alone "goes to".
+/// The verbs board's "come to" picture, turned to read left to right.
+inline art::Figure comingTo(std::string_view place) {
+    return art::turned(
+        art::arranged(std::string(place) + std::string(coming::kPlace) + std::string(coming::kWalk)));
+}
+/// Open hands say "has" (holds), where a thing beside someone alone reads as what they play.
+inline art::Figure having() {
+    return art::small(art::emoji("🤲"));
 }
 
 namespace detail {

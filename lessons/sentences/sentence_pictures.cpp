@@ -1,6 +1,7 @@
 #include "lessons/sentences/sentence_pictures.h"
 
 #include "lessons/charts/tile_board.h"
+#include "lessons/picture/thing_words.h"
 #include "lessons/sentences/drill_pictures.h"
 #include "lessons/sentences/picture_marks.h"
 #include "lessons/sentences/sentence_folders.h"
@@ -67,7 +68,7 @@ Pictures beVerbs2() {
         scene({you(), far(emoji("🎒")), far(whose({emoji("👧")})), far(yours())}),
         scene({emoji("📕")}),
         scene({emoji("☂️")}),
-        scene({emoji("🎎"), mine()}),
+        scene({boardPicture(kThingWords, "doll"), mine()}),
         scene({emoji("🏫"), ours()}),
         scene({clock(9, 30)}),
         scene({emoji("🟥")}),
@@ -86,17 +87,17 @@ Pictures generalVerbs1() {
     return {
         scene({emoji("👦"), me(), small(emoji("⚾")), afterSchool()}),
         scene({emoji("🧒"), me(), small(emoji("🍳")), liking()}),
-        scene({emoji("🧒"), me(), emoji("🎹")}),
+        scene({emoji("🧒"), me(), having(), emoji("🎹")}),
         scene({walker(), me(), emoji("🏫"), onDay("Saturday")}),
-        scene({coming(), me(), emoji("🏞️")}),
+        scene({me(), comingTo("🏞️")}),
         scene({emoji("🧒"), me(), small(emoji("📖")), small(emoji("🇬🇧")), everyDay()}),
         scene({emoji("🗣️"), me(), small(emoji("🇯🇵"))}),
         scene({emoji("🧒"), me(), emoji("🍔")}),
         scene({you(), emoji("🎾"), afterSchool()}),
         scene({you(), emoji("🚶"), liking(), onDay("Friday")}),
-        scene({you(), emoji("⚽", 6)}),
+        scene({you(), having(), emoji("⚽", 6)}),
         scene({you(), walker(), small(emoji("🏞️"))}),
-        scene({you(), coming(), small(emoji("🏫"))}),
+        scene({you(), comingTo("🏫")}),
         scene({you(), small(emoji("✏️")), math, everyDay()}),
         scene({you(), emoji("🗣️"), small(emoji("🇬🇧"))}),
         scene({you(), emoji("🍞"), emoji("🍚"), everyDay()}),
@@ -108,7 +109,7 @@ Pictures generalVerbs1() {
         scene({emoji("🧒", 2), emoji("🎹"), afterSchool()}),
         scene({emoji("👭"), emoji("🐈", 3), liking()}),
         scene({emoji("🧑‍🎓", 2), small(walker()), emoji("🏫")}),
-        scene({cast(Bob), cast(Daniel), small(coming()), emoji("🏠"), mine()}),
+        scene({cast(Bob), cast(Daniel), comingTo("🏠"), mine()}),
         scene({emoji("👨"), emoji("👩"), mine(), liking(), emoji("📺")}),
         scene({emoji("🧑‍🎓", 3), math}),
     };
@@ -139,7 +140,7 @@ Pictures generalVerbs2() {
         scene({driving("👨"), yours()}),
         scene({emoji("👩"), whose({cast(Hana)}), small(walker()), emoji("🏊")}),
         scene({emoji("👧"), emoji("🏊‍♀️")}),
-        scene({emoji("🧑‍🎓"), emoji("⚽")}),
+        scene({emoji("🧑‍🎓"), having(), emoji("⚽")}),
         scene({emoji("👦"), emoji("⚾"), cast(Daniel)}),
         scene({emoji("🧑‍🏫"), ours(), small(emoji("🗣️")), small(emoji("🇬🇧")), small(emoji("🏫"))}),
         scene({emoji("👦"), emoji("🎸")}),

@@ -47,7 +47,7 @@ std::vector<std::string> whPictures1() {
         scene({you(), emoji("🧒"), small(emoji("🐾")), asked()}),
         scene({you(), emoji("🧒"), small(emoji("📖")), asked()}),
         scene({cast(Bob), small(emoji("🤾")), asked()}),
-        scene({cast(Lisa), small(emoji("🤲")), asked()}),
+        scene({cast(Lisa), having(), asked()}),
         scene({cast(Hana), small(emoji("📖")), asked()}),
         scene({cast(Bob), liking(), asked()}),
         scene({cast(Mail), where()}),
@@ -74,7 +74,7 @@ std::vector<std::string> whPictures1() {
         scene({emoji("🧒"), me(), emoji("🐹")}),
         scene({emoji("🧒"), me(), emoji("📖"), small(emoji("🇬🇧"))}),
         scene({cast(Bob), emoji("⚽")}),
-        scene({cast(Lisa), emoji("🎻")}),
+        scene({cast(Lisa), having(), emoji("🎻")}),
         scene({cast(Hana), emoji("📖"), small(emoji("🇬🇧"))}),
         scene({cast(Bob), liking(), emoji("🍔"), emoji("🍕")}),
         scene({small(cast(Mail)), arranged(abc_drawings::kitchen)}),
@@ -120,7 +120,7 @@ std::vector<std::string> whPictures2() {
         scene({you(), emoji("🏞️"), asked()}),
         scene({emoji("👨"), small(cast(Hana)), emoji("🇺🇸"), asked()}),
         scene({emoji("🍬", 9), asked()}),
-        scene({cast(Lisa), emoji("⚽", 30), asked()}),
+        scene({cast(Lisa), having(), emoji("⚽", 30), asked()}),
         scene({emoji("📕"), small(emoji("🏷️")), asked()}),
         // The answers.
         scene({cast(Mail, Talking), me()}),
@@ -147,7 +147,7 @@ std::vector<std::string> whPictures2() {
         scene({emoji("🚴"), me(), emoji("🏞️")}),
         scene({emoji("👨"), emoji("✈️"), emoji("🇺🇸")}),
         scene({emoji("🍬", 9)}),
-        scene({cast(Lisa), emoji("⚽", 30), small(emoji("🤲"))}),
+        scene({cast(Lisa), having(), emoji("⚽", 30)}),
         scene({emoji("📕"), price(600)}),
     };
 }

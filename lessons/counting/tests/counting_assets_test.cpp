@@ -1,5 +1,7 @@
 // The counting screens as the program gets them: opened from the number course's menu and back, every file
 // they load described in the pack, and every recording saying its role in its speaker's voice.
+#include "art/render.h"
+#include "art/tests/pixels.h"
 #include "lessons/charts/charts_assets.h"
 #include "lessons/charts/tile_board.h"
 #include "lessons/counting/count_nouns.h"
@@ -192,6 +194,28 @@ TEST_F(CountingAssets, TheQuizShowsEachNounAsItsLessonDrawsItAndTheShopHasItsPic
         EXPECT_EQ(h.picture("Image" + std::to_string(k)),
                   "design:" + entry(numberedFile("\\tabemono\\", k, ".jpg")).artKey)
             << "food " << k << " as the food board draws it";
+}
+
+TEST_F(CountingAssets, TheYenSignAndThePriceLieOnTheCardTheClerkHoldsUp) {
+    // The screen letters the price tag over the clerk's picture: on his card, not across his face, in each
+    // of his pictures scaled to the clerk's place as the screen shows them.
+    enter("かいもの");
+    const Rect clerk = h.rect("Image28");
+    for (std::string_view file : {kClerkClosed, kClerkOpen}) {
+        SCOPED_TRACE(file);
+        const art::Bitmap picture = art::render(entry(file).artKey, clerk.width, clerk.height);
+        for (const char* label : {"Label1", "Label2"}) {
+            const Rect r = h.rect(label);
+            int offCard = 0;
+            for (int y = r.top; y < r.top + r.height; ++y)
+                for (int x = r.left; x < r.left + r.width; ++x) {
+                    ASSERT_TRUE(clerk.contains(x, y)) << label;
+                    art::testing::Pixel p = art::testing::at(picture, x - clerk.left, y - clerk.top);
+                    offCard += !(p.r > 240 && p.g > 230 && p.b > 190 && p.b < 235); // pale, not white
+                }
+            EXPECT_EQ(offCard, 0) << label;
+        }
+    }
 }
 
 } // namespace

@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <sstream>
@@ -252,6 +254,60 @@ TEST(WordLists, EveryVerbPictureShowsSomeoneDoingIt) {
         for (const WordItem* word : {&verb.verb, &verb.examples[0], &verb.examples[1]}) {
             auto parts = partsOf(word->picture);
             EXPECT_TRUE(std::ranges::any_of(parts, isDoer)) << word->english << ": " << word->picture;
+        }
+    }
+}
+
+/// A part's middle and size, where it gives them after its first word ("🧒 30 70 38").
+struct Placed {
+    double x = 0, y = 0, size = 0;
+};
+std::optional<Placed> placeOf(const std::vector<std::string>& part) {
+    if (part.size() < 4) return std::nullopt;
+    Placed p;
+    if (!(std::istringstream(part[1]) >> p.x) || !(std::istringstream(part[2]) >> p.y) ||
+        !(std::istringstream(part[3]) >> p.size))
+        return std::nullopt;
+    return p;
+}
+
+TEST(WordLists, ComingEndsTheWalkAtSomeoneWaitingAtThePlace) {
+    // "Come" is a walk up to the speaker: someone other than the walker stands past the arrow's head, and in
+    // "come to" the place stands there with them. A walk up to an empty place reads as "go to".
+    const VerbWord& come = item(kVerbWords, 5);
+    for (const WordItem* word : {&come.verb, &come.examples[0], &come.examples[1]}) {
+        SCOPED_TRACE(std::string(word->english) + ": " + std::string(word->picture));
+        auto parts = partsOf(word->picture);
+        auto arrow =
+            std::ranges::find_if(parts, [](const auto& p) { return p[0] == "arrow" && p.size() >= 5; });
+        ASSERT_NE(arrow, parts.end());
+        const double tailX = std::stod((*arrow)[1]), tailY = std::stod((*arrow)[2]);
+        const double headX = std::stod((*arrow)[3]), headY = std::stod((*arrow)[4]);
+        std::optional<Placed> waiting;
+        for (const auto& part : parts) {
+            auto at = placeOf(part);
+            if (!at || !isDoer(part) || part[0] == "🚶") continue;
+            if ((at->x - headX) * (headX - tailX) + (at->y - headY) * (headY - tailY) > 0) waiting = at;
+        }
+        ASSERT_TRUE(waiting) << "nobody waits where the walk ends";
+        if (!word->english.starts_with("come to")) continue;
+        EXPECT_TRUE(std::ranges::any_of(parts, [&](const auto& part) {
+            auto at = placeOf(part);
+            return at && isEmoji(part[0]) && !isDoer(part) &&
+                   std::hypot(at->x - waiting->x, at->y - waiting->y) < (at->size + waiting->size) / 2;
+        })) << "the place is not where they wait";
+    }
+}
+
+TEST(WordLists, HavingAThingShowsItHeld) {
+    // "Have" (もっている) beside its thing alone reads as playing it: the open hands or a fist hold it.
+    for (int k = 1; k <= 15; ++k) {
+        const VerbWord& verb = item(kVerbWords, k);
+        for (const WordItem* word : {&verb.verb, &verb.examples[0], &verb.examples[1]}) {
+            if (word->japanese.find("もって") == std::string_view::npos) continue;
+            EXPECT_TRUE(std::ranges::any_of(
+                partsOf(word->picture), [](const auto& part) { return part[0] == "🤲" || part[0] == "✊"; }))
+                << word->english << ": " << word->picture;
         }
     }
 }

@@ -2,7 +2,11 @@
 // blue "×" blinking over it, and what Start, Stop and Reset do to it.
 #include "lessons/picture_quiz/tests/picture_quiz_fixture.h"
 
+#include "art/render.h"
+#include "art/tests/pixels.h"
 #include "lessons/phrases/classroom_commands.h"
+
+#include <sstream>
 
 namespace zarnavel::testing {
 namespace {
@@ -52,6 +56,35 @@ TEST_F(CommandsQuizTest, TheBoxRestsOnAFaceAndTheMarksWaitHiddenOverIt) {
     h.click("Image1");
     h.advance(600);
     EXPECT_TRUE(h.reachable("label7")) << "in front of the box";
+}
+
+TEST_F(CommandsQuizTest, TheTileOfTouchYourNoseShowsTheFingerOnTheNose) {
+    // Inside the red ring round the nose lies the finger, in a skin apart from the face's yellow: a yellow
+    // hand on the yellow face is lost at the tile's size.
+    constexpr int kNose = 18;
+    ASSERT_EQ(classroomCommand(kNose).english, "Touch your nose.");
+    const std::string tile = tileOf(kCommands, kNose);
+    const Rect place = h.rect(tile);
+    const art::Bitmap b =
+        art::render(h.picture(tile).substr(std::string("design:").size()), place.width, place.height);
+    std::string_view picture = classroomCommand(kNose).picture;
+    std::istringstream ring{std::string(picture.substr(picture.find("ring ") + 5))};
+    double x = 0, y = 0, radius = 0;
+    ASSERT_TRUE(ring >> x >> y >> radius);
+    const double unit = std::min(place.width, place.height) / 100.0; // the picture's square, centred
+    const double left = (place.width - 100 * unit) / 2, top = (place.height - 100 * unit) / 2;
+    int inside = 0, finger = 0;
+    for (int py = 0; py < b.height; ++py)
+        for (int px = 0; px < b.width; ++px) {
+            if (std::hypot(px + 0.5 - left - x * unit, py + 0.5 - top - y * unit) > radius * unit / 2)
+                continue;
+            ++inside;
+            art::testing::Pixel p = art::testing::at(b, px, py);
+            finger +=
+                p.r > 140 && p.g > 90 && p.b >= 70 && p.b <= 170; // neither the yellow, the red nor white
+        }
+    EXPECT_GT(inside, 20);
+    EXPECT_GT(finger * 2, inside);
 }
 
 TEST_F(CommandsQuizTest, AnAnswerShowsTheClickedCommandAndBlinksItsMarkFrameByFrame) {

@@ -16,11 +16,12 @@ TEST(GeneralVerbPrompts, EachPictureShowsItsSentencesWordsAndOnlyOnePersonShares
     std::map<std::string, std::string> subjectOfPicture;
     std::span<const BuilderItem> items = GeneralVerbBuilder::items();
     for (int item = 1; item <= static_cast<int>(items.size()); ++item) {
-        const std::string sentence =
-            targetSentence(GeneralVerbBuilder::words(), items[static_cast<size_t>(item - 1)]);
+        const BuilderItem& built = items[static_cast<size_t>(item - 1)];
+        const std::string sentence = targetSentence(GeneralVerbBuilder::words(), built);
         const std::string picture = generalVerbPromptPicture(item);
         EXPECT_EQ(missingMarks(sentence, picture), std::vector<std::string>{}) << item << ": " << sentence;
-        EXPECT_EQ(unshownWords(sentence, picture), std::vector<std::string>{}) << item << ": " << sentence;
+        EXPECT_EQ(unshownWords(sentence, built.prompt, picture), std::vector<std::string>{})
+            << item << ": " << sentence;
         // A statement and its question may share a picture; "I" and "you" may not.
         auto [shared, first] = subjectOfPicture.try_emplace(picture, subjectOf(sentence));
         EXPECT_EQ(shared->second, subjectOf(sentence)) << item << ": " << sentence;

@@ -1,5 +1,5 @@
-// The general-verb pictures show what their words say: who and whose, likes, goes or comes to, drives, the
-// day, every day and after school, with the marks a child reads for them.
+// The general-verb pictures show what their words say: who and whose, likes, has, goes or comes to, drives,
+// the day, every day and after school, with the marks a child reads for them.
 #include "lessons/sentences/sentence_folders.h"
 #include "lessons/sentences/sentence_pictures.h"
 #include "lessons/sentences/tests/picture_words.h"
@@ -16,9 +16,10 @@ namespace {
 using namespace marks;
 
 /// Both rules' findings: who and whose, then the verbs and the times.
-std::vector<std::string> unshown(std::string_view english, std::string_view picture) {
+std::vector<std::string> unshown(std::string_view english, std::string_view japanese,
+                                 std::string_view picture) {
     std::vector<std::string> all = missingMarks(english, picture);
-    std::ranges::copy(unshownWords(english, picture), std::back_inserter(all));
+    std::ranges::copy(unshownWords(english, japanese, picture), std::back_inserter(all));
     return all;
 }
 
@@ -27,9 +28,10 @@ TEST(GeneralVerbPictures, EverySentenceOfTheLessonsAndTheDrillShowsItsWords) {
     for (const SentenceFolder& f : sentenceFolders()) {
         if (!f.folder.starts_with("\\ippan-")) continue;
         for (int k = 1; k <= 27; ++k, ++sentences) {
-            std::string_view english = (*f.statements)[static_cast<size_t>(k - 1)].english;
-            EXPECT_EQ(unshown(english, sentencePicture(f.folder, k)), std::vector<std::string>{})
-                << f.folder << k << ".jpg: " << english;
+            const SentenceForm& statement = (*f.statements)[static_cast<size_t>(k - 1)];
+            EXPECT_EQ(unshown(statement.english, statement.translation, sentencePicture(f.folder, k)),
+                      std::vector<std::string>{})
+                << f.folder << k << ".jpg: " << statement.english;
         }
     }
     for (const YesNoDrill& d : yesNoDrills()) {
@@ -37,8 +39,10 @@ TEST(GeneralVerbPictures, EverySentenceOfTheLessonsAndTheDrillShowsItsWords) {
         for (int n = 1; n <= static_cast<int>(d.items->size()); ++n, ++sentences) {
             // A No item's picture shows what is true instead.
             const DrillItem& item = (*d.items)[static_cast<size_t>(n - 1)];
-            std::string_view shown = item.trueStatement.empty() ? item.question : item.trueStatement;
-            EXPECT_EQ(unshown(shown, sentencePicture(d.folder, n)), std::vector<std::string>{})
+            const bool yes = item.trueStatement.empty();
+            std::string_view shown = yes ? item.question : item.trueStatement;
+            std::string_view japanese = yes ? item.japaneseQuestion : item.japaneseStatement;
+            EXPECT_EQ(unshown(shown, japanese, sentencePicture(d.folder, n)), std::vector<std::string>{})
                 << d.folder << n << ".jpg: " << shown;
         }
     }
@@ -50,11 +54,20 @@ TEST(GeneralVerbPictures, TheRulesNameWhatAPictureLeavesOut) {
         const char* sentence;
         std::string picture;
         std::vector<std::string> unshown;
+        const char* japanese = "";
     };
     for (const Case& c : std::initializer_list<Case>{
              {"I come to the park.",
               scene({emoji("🏃"), me(), emoji("🏞️")}),
-              {"comes to: the runner facing the place"}},
+              {"comes to: someone waiting at the place"}},
+             {"I have a piano.",
+              scene({emoji("🧒"), me(), emoji("🎹")}),
+              {"has: the open hands"},
+              "わたしは、ピアノをもっています。"},
+             {"I have a hamster.",
+              scene({emoji("🧒"), me(), emoji("🐹")}),
+              {},
+              "わたしは、ハムスターをかっています。"},
              {"My father and mother like watching TV.",
               scene({emoji("👨"), emoji("👩"), emoji("📺")}),
               {"likes: the heart"}},
@@ -75,7 +88,7 @@ TEST(GeneralVerbPictures, TheRulesNameWhatAPictureLeavesOut) {
               scene({emoji("🧒"), me(), liking(), emoji("🐈")}),
               {"doesn't like: the broken heart"}},
          })
-        EXPECT_EQ(unshownWords(c.sentence, c.picture), c.unshown) << c.sentence;
+        EXPECT_EQ(unshownWords(c.sentence, c.japanese, c.picture), c.unshown) << c.sentence;
     EXPECT_EQ(missingMarks("We play baseball.", scene({emoji("👫"), small(emoji("⚾"))})),
               std::vector<std::string>{"I"})
         << "we is I among others";

@@ -1,6 +1,6 @@
 // What the words of a sentence ask of its picture: I, you, this or that, and whose, and of a general-verb
-// sentence likes, goes or comes to, drives, which day, every day and after school, each shown by the one mark
-// the pictures use for it. The sentence and the sentence-building tests read it.
+// sentence likes, has, goes or comes to, drives, which day, every day and after school, each shown by the one
+// mark the pictures use for it. The sentence and the sentence-building tests read it.
 #pragma once
 
 #include "lessons/sentences/picture_marks.h"
@@ -102,10 +102,12 @@ inline std::string subjectOf(std::string_view english) {
     return {};
 }
 
-/// What the picture lacks of a general-verb sentence's likes, goes or comes to, drives, days, every day and
-/// after school, one line each, and a day, every day or after school it shows that the words do not say.
-/// Empty when it shows them all.
-inline std::vector<std::string> unshownWords(std::string_view english, std::string_view picture) {
+/// What the picture lacks of a general-verb sentence's likes, has, goes or comes to, drives, days, every day
+/// and after school, one line each, and a day, every day or after school it shows that the words do not say.
+/// Has is read from the Japanese: もっている holds a thing, where かっている keeps a pet and がいます has a
+/// sister. Empty when it shows them all.
+inline std::vector<std::string> unshownWords(std::string_view english, std::string_view japanese,
+                                             std::string_view picture) {
     using namespace marks;
     std::string text = " ";
     for (const std::string& w : wordsOf(english))
@@ -125,8 +127,11 @@ inline std::vector<std::string> unshownWords(std::string_view english, std::stri
         else
             expect(shows(liking()), "likes: the heart");
     }
+    if (japanese.find("もって") != std::string_view::npos) expect(shows(having()), "has: the open hands");
     if (says("go to") || says("goes to")) expect(shows(walker()), "goes to: the walker facing the place");
-    if (says("come to") || says("comes to")) expect(shows(coming()), "comes to: the runner facing the place");
+    if (says("come to") || says("comes to"))
+        expect(picture.find(coming::kWalk) != std::string_view::npos,
+               "comes to: someone waiting at the place");
     if (says("drive") || says("drives"))
         expect(picture.find("arrangement;🚘") != std::string_view::npos, "drives: a driver");
     expect(says("every day") == shows(everyDay()), "every day: the board's every-day picture, only then");

@@ -1,5 +1,6 @@
 // The be-verb pictures show who their words say and whose: the I mark exactly where the words say I, the
 // pointer for you, this and that, a thing over there for that, and the owner of each my, your, our and 's.
+#include "lessons/picture/thing_words.h"
 #include "lessons/sentences/be1_rows.h"
 #include "lessons/sentences/be2_rows.h"
 #include "lessons/sentences/betry_rows.h"
@@ -43,6 +44,20 @@ TEST(PictureWords, EveryBeVerbSentenceAndDrillItemShowsWhoAndWhose) {
         EXPECT_EQ(missingMarks(english, sentencePicture("\\betry\\", n)), std::vector<std::string>{})
             << "betry " << n << " " << english;
     }
+}
+
+TEST(PictureWords, ADollIsTheThingsBoardsOneDoll) {
+    // The lesson that teaches "it" for one thing draws one doll, the one the things board draws.
+    const std::string doll = fieldOf(marks::boardPicture(kThingWords, "doll"));
+    int dolls = 0;
+    for (auto [folder, rows] : {std::pair{"\\be-1\\", &be1::kStatements}, {"\\be-2\\", &be2::kStatements}})
+        for (int k = 1; k <= 27; ++k) {
+            const std::vector<std::string> words = wordsOf((*rows)[static_cast<size_t>(k - 1)].english);
+            if (std::ranges::count(words, "doll") == 0) continue;
+            ++dolls;
+            EXPECT_EQ(std::ranges::count(figuresOf(sentencePicture(folder, k)), doll), 1) << folder << k;
+        }
+    EXPECT_GT(dolls, 0);
 }
 
 TEST(PictureWords, ThisAndThatOfADrillQuestionPointAtItsThing) {

@@ -1,5 +1,5 @@
 // What the picture of a wh question or answer must show for what its words say: the marks of when, where,
-// whose and likes, the days, dates and times it names as the course draws them, and the counts of things
+// whose, likes and has, the days, dates and times it names as the course draws them, and the counts of things
 // it names. The wh lessons and the wh sentence builder check their pictures against these.
 #pragma once
 
@@ -88,6 +88,7 @@ inline void expectShowsItsWords(const std::string& key, std::string_view english
         EXPECT_TRUE(!says("だれの") || carries(key, marks::whoseAsked())) << "whose";
     }
     EXPECT_TRUE(!says("すき") || carries(key, marks::liking())) << "like";
+    EXPECT_TRUE(!says("もって") || carries(key, marks::having())) << "has: holds";
 
     // The days board lists the seven weekdays, then the twelve months.
     constexpr int weekdays = 7, months = 12;
