@@ -19,17 +19,19 @@ namespace art::detail {
 
 namespace {
 
-// An owner's place: its square and, at its left, the arrow to the figure it owns.
-constexpr double kOwnerWidth = 1.45;
+// An owner's arrow beside its owners, in heights of its figures.
+constexpr double kOwnerArrow = 0.35;
 
 struct SceneFigure {
     std::string kind;  // "cast", "emoji", "clock", "price", "calendar", "arrangement", "owner"
     std::string glyph; // an arrangement's: its parts; an owner's: its own scene
     int a = 0, b = 0;
     double weight = 1;
-    double width = 1; // the width of its place in heights: an owner's arrow lies beside its square
+    double width = 1;      // the width of its place in heights: an owner's arrow lies beside its owners
+    double drawnWidth = 1; // the width of what it draws: an owner's several figures stand side by side
     bool far = false;
     bool turned = false;
+    bool ownsLeft = false, ownsRight = false; // an owner's arrows
     std::optional<Rgb> colour;
 };
 
@@ -51,6 +53,9 @@ int toInt(const std::string& s, int fallback) {
         return fallback;
     }
 }
+
+std::vector<SceneFigure> figuresOf(const KeyFields& f);
+double naturalWidth(const std::vector<SceneFigure>& figures);
 
 SceneFigure parse(std::string_view field) {
     std::vector<std::string> parts = split(field);
@@ -77,8 +82,13 @@ SceneFigure parse(std::string_view field) {
     };
     if (i < parts.size() && parts[i] == "owner") {
         f.kind = parts[i];
+        std::string_view way = i + 1 < parts.size() ? std::string_view(parts[i + 1]) : "";
+        f.ownsRight = way == "right" || way == "both";
+        f.ownsLeft = !f.ownsRight || way == "both";
+        if (f.ownsRight) ++i; // the way is no part of the owner's scene
         f.glyph = rest();
-        f.width = kOwnerWidth;
+        f.drawnWidth = naturalWidth(figuresOf(KeyFields(f.glyph)));
+        f.width = f.drawnWidth + kOwnerArrow * (f.ownsLeft + f.ownsRight);
         return f;
     }
     auto part = [&](size_t k) { return i + k < parts.size() ? parts[i + k] : std::string(); };
@@ -104,6 +114,8 @@ SceneFigure parse(std::string_view field) {
         f.b = toInt(part(2), 0);
     } else if (f.kind == "arrangement") {
         f.glyph = rest();
+    } else if (f.kind == "row") { // where the second line begins
+        f.weight = 0;
     }
     return f;
 }
@@ -149,16 +161,71 @@ void drawPriceTag(cairo_t* cr, int yen, double x, double y, double side) {
     drawLettering(cr, l, Box{x + h * 0.5, top + h * 0.12, side - h * 0.62, h * 0.76});
 }
 
-// The owner's scene in its square and the arrow from it to the left end of its place, in the proportions
-// of the pronoun board's arrangements, where an owner is about half the picture high.
-void drawOwner(cairo_t* cr, const std::string& scene, double start, double left, double top, double side) {
-    double scale = side / 50;
-    cairo_save(cr);
-    cairo_translate(cr, start, top);
-    cairo_scale(cr, scale, scale);
-    arrow(cr, (left - start) / scale + 2, 28, 0, 28, palette::red);
-    cairo_restore(cr);
-    inSquare(cr, paintScene, scene, left, top, side);
+// Neighbours overlap a little: a glyph has room round it of its own.
+constexpr double kStep = 0.9;
+// The picture's margin, as a share of its shorter side.
+constexpr double kMargin = 0.05;
+
+std::vector<SceneFigure> figuresOf(const KeyFields& f) {
+    std::vector<SceneFigure> figures;
+    for (size_t i = 1; i < f.size(); ++i)
+        figures.push_back(parse(f.text(i)));
+    return figures;
+}
+
+struct Row {
+    double span = 0, tallest = 0; // in heights of a figure of weight 1
+};
+
+Row rowOf(const std::vector<SceneFigure>& figures) {
+    double total = 0, tallest = 0;
+    for (const SceneFigure& fig : figures) {
+        total += fig.weight * fig.width;
+        tallest = std::max(tallest, fig.weight);
+    }
+    return {total * kStep + tallest * (1 - kStep), tallest};
+}
+
+// The width, in heights, at which a row of these figures without a margin fills its height.
+double naturalWidth(const std::vector<SceneFigure>& figures) {
+    if (figures.empty()) return 1;
+    Row row = rowOf(figures);
+    return std::max(1.0, row.span / row.tallest);
+}
+
+// Where a figure draws: for an owner, the rectangle of its own figures.
+struct Place {
+    double left, top, width, height;
+};
+
+void drawFigures(cairo_t* cr, const std::vector<SceneFigure>& figures, double w, double h, double margin);
+
+// An arrow from an owner's figures to each figure they own, its head on that figure: inside its near edge
+// and no higher or lower than its middle part, so that a thing over there is pointed at too. In the
+// proportions of the pronoun board's arrows, where an owner is about half the picture high.
+void drawOwnersArrows(cairo_t* cr, const SceneFigure& owner, const Place& at, const Place* left,
+                      const Place* right) {
+    // From the edge of the owner's ink, an emoji's own margin in, to well inside the ink it points at.
+    double scale = at.height / 50, inset = at.height * 0.07;
+    auto arrowTo = [&](double fromX, double fromY, double x, double y) {
+        cairo_save(cr);
+        cairo_translate(cr, fromX, fromY);
+        cairo_scale(cr, scale, scale);
+        arrow(cr, 0, 0, (x - fromX) / scale, (y - fromY) / scale, palette::red);
+        cairo_restore(cr);
+    };
+    auto pointAt = [&](const Place& target, double fromX, double into) {
+        if (target.top + target.height <= at.top) { // on the line above: up from the owner's head
+            arrowTo(at.left + at.width / 2, at.top + inset, target.left + target.width / 2,
+                    target.top + target.height * 0.7);
+            return;
+        }
+        double y = at.top + at.height * 0.56;
+        double ty = std::clamp(y, target.top + target.height * 0.3, target.top + target.height * 0.7);
+        arrowTo(fromX, y, target.left + target.width * into, ty);
+    };
+    if (owner.ownsLeft && left) pointAt(*left, at.left + inset, 0.82);
+    if (owner.ownsRight && right) pointAt(*right, at.left + at.width - inset, 0.18);
 }
 
 } // namespace
@@ -174,51 +241,119 @@ void inSquare(cairo_t* cr, Painter painter, const std::string& key, double x, do
 
 void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
     fillAll(cr, palette::white);
-    std::vector<SceneFigure> figures;
-    for (size_t i = 1; i < f.size(); ++i)
-        figures.push_back(parse(f.text(i)));
-    if (figures.empty()) return;
+    drawFigures(cr, figuresOf(f), w, h, kMargin);
+}
 
-    double m = std::min(w, h) * 0.05;
-    double width = w - 2 * m, height = h - 2 * m;
-    double total = 0, tallest = 0;
+namespace {
+
+// The figures laid out in their lines, one below the other, all with one unit so that a figure is as big in
+// the second line as in the first. An owner's figures need no margin of their own: they stand inside the
+// picture's.
+std::vector<Place> layoutFigures(const std::vector<SceneFigure>& figures, double w, double h, double margin) {
+    std::vector<std::vector<SceneFigure>> lines(1);
     for (const SceneFigure& fig : figures) {
-        total += fig.weight * fig.width;
-        tallest = std::max(tallest, fig.weight);
+        if (fig.kind == "row") lines.emplace_back();
+        lines.back().push_back(fig);
     }
-    // Neighbours overlap a little: a glyph has room round it of its own.
-    constexpr double step = 0.9;
-    double span = total * step + tallest * (1 - step);
-    double unit = std::min(width / span, height / tallest);
-    double x = m + (width - span * unit) / 2;
-    for (const SceneFigure& fig : figures) {
-        double cell = fig.weight * unit, place = cell * fig.width;
-        double side = fig.far ? cell * 0.72 : cell;
-        double left = x + place - (cell + side) / 2;
-        double top = fig.far ? m + height * 0.06 : m + (height - side) / 2;
-        cairo_save(cr);
-        if (fig.turned) { // mirrored about the middle of its place
-            cairo_translate(cr, 2 * x + place, 0);
-            cairo_scale(cr, -1, 1);
+    double m = std::min(w, h) * margin;
+    double width = w - 2 * m, height = (h - 2 * m) / static_cast<double>(lines.size());
+    double unit = width + height; // more than any line leaves it
+    for (const auto& line : lines) {
+        Row row = rowOf(line);
+        if (row.tallest > 0) unit = std::min({unit, width / row.span, height / row.tallest});
+    }
+    std::vector<Place> places;
+    double lineTop = m;
+    for (const auto& line : lines) {
+        double x = m + (width - rowOf(line).span * unit) / 2;
+        for (const SceneFigure& fig : line) {
+            if (fig.kind == "row") {
+                places.push_back({x, lineTop, 0, 0});
+                continue;
+            }
+            double cell = fig.weight * unit, place = cell * fig.width;
+            double side = fig.far ? cell * 0.72 : cell;
+            double top = fig.far ? lineTop + height * 0.06 : lineTop + (height - side) / 2;
+            // Centred in its place; an owner's figures beside the arrow on their left or right.
+            double left = x + (place - cell * fig.drawnWidth) / 2 + (cell - side) * fig.drawnWidth / 2;
+            if (fig.kind == "owner") left += cell * kOwnerArrow * (fig.ownsLeft - fig.ownsRight) / 2;
+            places.push_back({left, top, side * fig.drawnWidth, side});
+            x += place * kStep;
         }
-        if (fig.kind == "cast") {
-            inSquare(cr, paintCharacter, character(fig.a, moodNamed(fig.glyph)), left, top, side);
-        } else if (fig.kind == "clock") {
-            inSquare(cr, paintClock, clockFace(fig.a, fig.b), left, top, side);
-        } else if (fig.kind == "emoji") {
-            drawEmoji(cr, fig, left, top, side);
-        } else if (fig.kind == "price") {
-            drawPriceTag(cr, fig.a, left, top, side);
-        } else if (fig.kind == "calendar") {
-            inSquare(cr, paintCalendar, calendarPage(fig.a, fig.b), left, top, side);
-        } else if (fig.kind == "arrangement") {
-            inSquare(cr, paintArrangement, arrangement(fig.glyph), left, top, side);
-        } else if (fig.kind == "owner") {
-            drawOwner(cr, fig.glyph, x, left, top, side);
+        lineTop += height;
+    }
+    return places;
+}
+
+void drawFigures(cairo_t* cr, const std::vector<SceneFigure>& figures, double w, double h, double margin) {
+    const std::vector<Place> places = layoutFigures(figures, w, h, margin);
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const SceneFigure& fig = figures[i];
+        double left = places[i].left, top = places[i].top, side = places[i].height;
+        cairo_save(cr);
+        if (fig.kind == "owner") {
+            cairo_translate(cr, left, top);
+            drawFigures(cr, figuresOf(KeyFields(fig.glyph)), places[i].width, side, 0);
+        } else {
+            if (fig.turned) { // mirrored about the middle of its place
+                cairo_translate(cr, 2 * left + side, 0);
+                cairo_scale(cr, -1, 1);
+            }
+            if (fig.kind == "cast") {
+                inSquare(cr, paintCharacter, character(fig.a, moodNamed(fig.glyph)), left, top, side);
+            } else if (fig.kind == "clock") {
+                inSquare(cr, paintClock, clockFace(fig.a, fig.b), left, top, side);
+            } else if (fig.kind == "emoji") {
+                drawEmoji(cr, fig, left, top, side);
+            } else if (fig.kind == "price") {
+                drawPriceTag(cr, fig.a, left, top, side);
+            } else if (fig.kind == "calendar") {
+                inSquare(cr, paintCalendar, calendarPage(fig.a, fig.b), left, top, side);
+            } else if (fig.kind == "arrangement") {
+                inSquare(cr, paintArrangement, arrangement(fig.glyph), left, top, side);
+            }
         }
         cairo_restore(cr);
-        x += place * step;
+    }
+    // The arrows last, over whatever they cross; an owner that begins a line owns the end of the line above.
+    auto drawn = [&](size_t i) {
+        return i < figures.size() && figures[i].kind != "row" ? &places[i] : nullptr;
+    };
+    for (size_t i = 0; i < figures.size(); ++i) {
+        if (figures[i].kind != "owner") continue;
+        const Place* left = i > 0 ? drawn(i - 1) : nullptr;
+        if (!left && i > 1) left = drawn(i - 2);
+        drawOwnersArrows(cr, figures[i], places[i], left, drawn(i + 1));
     }
 }
 
+} // namespace
+
 } // namespace art::detail
+
+namespace art {
+
+namespace {
+
+std::vector<FigurePlace> placesOf(std::string_view key, double width, double height, double margin,
+                                  double left, double top) {
+    std::vector<detail::SceneFigure> figures = detail::figuresOf(detail::KeyFields(key));
+    std::vector<detail::Place> places = detail::layoutFigures(figures, width, height, margin);
+    std::vector<FigurePlace> out;
+    for (size_t i = 0; i < places.size(); ++i) {
+        const detail::Place& p = places[i];
+        FigurePlace place{left + p.left, top + p.top, p.width, p.height, {}};
+        if (figures[i].kind == "owner")
+            place.owners = placesOf(figures[i].glyph, p.width, p.height, 0, place.left, place.top);
+        out.push_back(std::move(place));
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<FigurePlace> sceneLayout(std::string_view key, double width, double height) {
+    return placesOf(key, width, height, detail::kMargin, 0, 0);
+}
+
+} // namespace art

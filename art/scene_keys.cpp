@@ -51,14 +51,32 @@ Figure walker() {
     return turned(emoji("🚶")); // the glyph walks to the left
 }
 
-Figure owner(std::initializer_list<Figure> figures) {
-    return {"owner;" + scene(figures)}; // the rest of the field is the owner's own scene
+Figure owner(std::initializer_list<Figure> figures, Owns owns) {
+    // The rest of the field is the owner's own scene.
+    std::string_view way = owns == Owns::Left ? "" : owns == Owns::Right ? "right;" : "both;";
+    return {"owner;" + std::string(way) + scene(figures)};
 }
+
+namespace {
+
+void addFigures(detail::KeyWriter& key, std::initializer_list<Figure> figures) {
+    for (const Figure& f : figures)
+        key.add(f.field);
+}
+
+} // namespace
 
 std::string scene(std::initializer_list<Figure> figures) {
     detail::KeyWriter key("scene");
-    for (const Figure& f : figures)
-        key.add(f.field);
+    addFigures(key, figures);
+    return key.str();
+}
+
+std::string scene(std::initializer_list<Figure> first, std::initializer_list<Figure> second) {
+    detail::KeyWriter key("scene");
+    addFigures(key, first);
+    key.add("row"); // where the second line begins
+    addFigures(key, second);
     return key.str();
 }
 

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace art {
 
@@ -45,11 +46,27 @@ Figure coloured(Figure figure, Rgb colour);
 /// Someone walking to the figure on its right: "goes to".
 Figure walker();
 
-/// The figures drawn as one small scene with a red arrow from them to the figure on their left, as the
-/// pronoun board draws an owner: whose that one is.
-Figure owner(std::initializer_list<Figure> figures);
+/// Which neighbours an owner's arrows point at: the figure on its left, on its right, or both of them
+/// ("my father and mother" with the owner between them).
+enum class Owns { Left, Right, Both };
+
+/// The figures drawn as one small scene, side by side, with a red arrow from them to the figure they own, as
+/// the pronoun board draws an owner: whose that one is.
+Figure owner(std::initializer_list<Figure> figures, Owns owns = Owns::Left);
 
 /// The figures in one row, left to right, centred in the picture.
 std::string scene(std::initializer_list<Figure> figures);
+/// The figures in two rows, the second below the first, read as one row that goes on in the second line:
+/// for a sentence with more to show than one row holds at a button's size.
+std::string scene(std::initializer_list<Figure> first, std::initializer_list<Figure> second);
+
+/// Where a scene drawn at width by height pixels puts one of its figures: the square it draws in, or for an
+/// owner the rectangle of its own figures, which stand in it in turn.
+struct FigurePlace {
+    double left = 0, top = 0, width = 0, height = 0;
+    std::vector<FigurePlace> owners;
+};
+/// The places of a scene's figures, left to right.
+std::vector<FigurePlace> sceneLayout(std::string_view key, double width, double height);
 
 } // namespace art

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <ranges>
 #include <vector>
 
 namespace art {
@@ -163,31 +165,103 @@ TEST(Scene, ATurnedFigureFacesTheOtherWayInItsOwnPlace) {
     EXPECT_EQ(changedRight, 0);
 }
 
-TEST(Scene, AnOwnerStandsRightOfItsThingWithARedArrowPointingAtIt) {
-    Bitmap b = render(scene({emoji("🟦"), owner({emoji("🟩")})}), 300, 120);
-    Extent blue, green, red;
-    std::vector<int> redHeight(static_cast<size_t>(b.width));
+// The inks of a picture of blue things, green owners and red arrows.
+struct Inks {
+    std::vector<std::pair<int, int>> blue, green, red;
+};
+
+Inks inksOf(const Bitmap& b) {
+    Inks inks;
     for (int y = 0; y < b.height; ++y)
         for (int x = 0; x < b.width; ++x) {
             testing::Pixel p = testing::at(b, x, y);
-            Extent* e = p.b > 200 && p.r < 90                 ? &blue
-                        : p.g > 150 && p.r < 120 && p.b < 120 ? &green
-                        : p.r > 200 && p.g < 90 && p.b < 90   ? &red
-                                                              : nullptr;
-            if (!e) continue;
-            ++e->count;
-            e->left = std::min(e->left, x), e->right = std::max(e->right, x);
-            if (e == &red) ++redHeight[static_cast<size_t>(x)];
+            if (p.b > 200 && p.r < 90) inks.blue.emplace_back(x, y);
+            if (p.g > 150 && p.r < 160 && p.b < 120) inks.green.emplace_back(x, y);
+            if (p.r > 200 && p.g < 90 && p.b < 90) inks.red.emplace_back(x, y);
         }
-    ASSERT_GT(blue.count, 100);
-    ASSERT_GT(green.count, 100);
-    ASSERT_GT(red.count, 50);
-    EXPECT_LT(blue.right, green.left);
-    EXPECT_GE(red.left, blue.right - 8) << "the arrow runs from the owner to its thing";
-    EXPECT_LE(red.right, green.left + 2);
-    // The head, the arrow's tallest part, is at its left end: it points at the thing.
-    auto tallest = std::max_element(redHeight.begin(), redHeight.end()) - redHeight.begin();
-    EXPECT_LT(tallest, (red.left + red.right) / 2);
+    return inks;
+}
+
+bool touches(const std::vector<std::pair<int, int>>& ink, std::pair<int, int> at, int reach) {
+    return std::ranges::any_of(ink, [&](auto p) {
+        return std::abs(p.first - at.first) <= reach && std::abs(p.second - at.second) <= reach;
+    });
+}
+
+TEST(Scene, AnOwnersArrowRunsFromItToTheInkOfWhatItOwns) {
+    struct Case {
+        const char* what;
+        std::string picture;
+        int arrows = 1;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"the thing on its left", scene({emoji("🟦"), owner({emoji("🟩")})})},
+             {"the thing on its right", scene({owner({emoji("🟩")}, Owns::Right), emoji("🟦")})},
+             {"the things on both sides",
+              scene({emoji("🟦"), owner({emoji("🟩")}, Owns::Both), emoji("🟦")}), 2},
+             {"a thing over there", scene({far(emoji("🟦")), owner({emoji("🟩")})})},
+             {"the end of the line above", scene({emoji("🟨"), emoji("🟦")}, {owner({emoji("🟩")})})},
+         }) {
+        SCOPED_TRACE(c.what);
+        Inks inks = inksOf(render(c.picture, 300, 200));
+        ASSERT_GT(inks.green.size(), 100u);
+        ASSERT_GT(inks.red.size(), 30u);
+        double gx = 0, gy = 0;
+        for (auto [x, y] : inks.green)
+            gx += x, gy += y;
+        gx /= static_cast<double>(inks.green.size()), gy /= static_cast<double>(inks.green.size());
+        // Each arrow's far end, its head, lies on blue ink: of two, one on each side of the owner.
+        for (int side = 0; side < c.arrows; ++side) {
+            std::pair<int, int> tip{-1, -1};
+            double farthest = -1;
+            for (auto [x, y] : inks.red)
+                if ((c.arrows == 1 || (x < gx) == (side == 0)) && std::hypot(x - gx, y - gy) > farthest)
+                    farthest = std::hypot(x - gx, y - gy), tip = {x, y};
+            EXPECT_TRUE(touches(inks.blue, tip, 2)) << "arrow " << side;
+        }
+        // And it starts at its owner: red meets green.
+        EXPECT_TRUE(std::ranges::any_of(inks.red, [&](auto p) { return touches(inks.green, p, 1); }));
+    }
+}
+
+TEST(Scene, AnOwnersFiguresStandSideBySideEachAsTallAsOneAlone) {
+    Extent alone = inkExtent(render(scene({emoji("🟦"), owner({emoji("🟩")})}), 600, 200), 0, 199);
+    Bitmap two = render(scene({emoji("🟦"), owner({emoji("🟩"), emoji("🟥")})}), 600, 200);
+    Inks inks = inksOf(two);
+    auto height = [](const std::vector<std::pair<int, int>>& ink) {
+        auto [low, high] = std::ranges::minmax(ink | std::views::values);
+        return high - low;
+    };
+    Inks one = inksOf(render(scene({emoji("🟦"), owner({emoji("🟩")})}), 600, 200));
+    EXPECT_NEAR(height(inks.green), height(one.green), 2)
+        << "the owner of two is as tall as the owner of one";
+    EXPECT_GT(alone.count, 0);
+    int greenRight = std::ranges::max(inks.green | std::views::keys);
+    int redLeft = 600;
+    for (auto [x, y] : inks.red)
+        if (x > greenRight) redLeft = std::min(redLeft, x);
+    EXPECT_LT(redLeft, 600) << "the second figure stands right of the first";
+}
+
+TEST(Scene, TheSecondLineStandsBelowTheFirstItsFiguresAsBig) {
+    const std::string key = scene({emoji("🟦"), emoji("🟥")}, {emoji("🟦")});
+    Inks inks = inksOf(render(key, 200, 200));
+    std::vector<int> rows;
+    for (auto [x, y] : inks.blue)
+        rows.push_back(y);
+    std::ranges::sort(rows);
+    auto gap = std::ranges::adjacent_find(rows, [](int a, int b) { return b - a > 1; });
+    ASSERT_NE(gap, rows.end()) << "two blue things, one above the other";
+    int firstTop = rows.front(), firstBottom = *gap, secondTop = *(gap + 1), secondBottom = rows.back();
+    EXPECT_NEAR(firstBottom - firstTop, secondBottom - secondTop, 1) << "one size for both lines";
+    // The layout says where each figure is drawn; the break between the lines draws nothing.
+    std::vector<FigurePlace> places = sceneLayout(key, 200, 200);
+    ASSERT_EQ(places.size(), 4u);
+    EXPECT_EQ(places[2].height, 0);
+    EXPECT_LE(places[0].top, firstTop);
+    EXPECT_GE(places[0].top + places[0].height, firstBottom);
+    EXPECT_LE(places[3].top, secondTop);
+    EXPECT_GE(places[3].top + places[3].height, secondBottom);
 }
 
 TEST(Scene, APriceTagIsAYellowTagLetteredWithItsAmount) {

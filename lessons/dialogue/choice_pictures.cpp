@@ -5,6 +5,7 @@
 #include "art/scene_keys.h"
 #include "lessons/dialogue/story_pictures.h"
 #include "lessons/picture/day_words.h"
+#include "lessons/sentences/picture_marks.h"
 
 #include <stdexcept>
 #include <vector>
@@ -20,6 +21,8 @@ using art::emoji;
 using art::price;
 using art::scene;
 using art::small;
+using marks::oldSister;
+using marks::whose;
 using Pictures = std::vector<std::string>;
 
 constexpr int Mail = 1, Bob = 2, Lisa = 3, Daniel = 4, Hana = 5, Hiroshi = art::kHiroshi;
@@ -31,18 +34,19 @@ std::string sundayLeaf(int x, int y, int side) {
            std::to_string(side);
 }
 
-// In the conversation quizzes a girl is Hana's sister, as the scenes have her, and Hiroshi is his own figure.
+// In the conversation quizzes Hana's sisters are drawn as every picture of the course draws them, and Hiroshi
+// is his own figure.
 // A cross says "not" or "doesn't like", as in the conversation about Bob's Sundays.
 // clang-format off
 Pictures beVerb() {
     return {
-        scene({emoji("👜"), emoji("👧"), small(cast(Hana))}),
+        scene({emoji("👜"), oldSister(), whose({cast(Hana)})}),
         arrangement("cast 1 22 60 40;" + story::mailsBagParts(64, 50, 0.72) + ";🟩 90 84 12"),
         arrangement(story::mailsBagParts(40, 50, 0.85) + ";cast 1 84 78 28"),
         scene({cast(Hiroshi), small(emoji("🏫")), small(emoji("📛"))}),
         arrangement("cast 4 22 54 40;🇺🇸 54 42 28;" + story::chicagoParts(82, 52, 36)),
         scene({cast(Daniel), emoji("⚾"), small(emoji("🧢"))}),
-        scene({emoji("👧"), small(cast(Hana))}),
+        scene({oldSister(), whose({cast(Hana)})}),
         scene({emoji("👨‍🏫"), small(emoji("🇬🇧")), small(cast(Hana))}),
         scene({emoji("👴"), small(cast(Hana))}),
     };
@@ -52,13 +56,13 @@ Pictures generalVerb() {
     return {
         scene({small(cast(Bob)), emoji("🐕"), small(emoji("🍬"))}),
         scene({emoji("🐕"), emoji("🍬"), small(cast(Hana))}),
-        scene({small(cast(Hana)), emoji("👧"), emoji("🐹")}),
+        story::youngSistersHamster(),
         scene({cast(Lisa), emoji("🎾"), small(emoji("🎵")), small(emoji("💗"))}),
         scene({cast(Mail), emoji("🍳")}),
         arrangement("cast 3 28 54 50;🎻 66 50 44;" + sundayLeaf(88, 80, 32)),
         scene({cast(Bob, Puzzled), emoji("⚽"), small(emoji("❌"))}),
-        scene({emoji("🏊‍♀️"), small(emoji("🏫")), small(cast(Hana))}),
-        scene({cast(Bob, Puzzled), small(emoji("🏊‍♀️")), small(emoji("❌"))}),
+        scene({oldSister(), whose({cast(Hana)}), emoji("🏊‍♀️"), small(emoji("🏫"))}),
+        scene({cast(Bob, Puzzled), small(emoji("🏊‍♀️")), small(emoji("❌"))}, {oldSister(), whose({cast(Hana)})}),
     };
 }
 
@@ -67,7 +71,7 @@ Pictures whQuestion() {
         scene({cast(Lisa), emoji("🇦🇺"), small(emoji("⛰️"))}),
         scene({cast(Lisa), emoji("🏊‍♀️"), calendar(2)}),
         scene({emoji("🇦🇺"), calendar(8), emoji("⛄")}),
-        scene({cast(Hiroshi), small(emoji("🤝")), emoji("👧"), small(cast(Hana))}),
+        scene({cast(Hiroshi), small(emoji("🤝")), oldSister(), whose({cast(Hana)})}),
         scene({cast(Hiroshi), cast(Bob), small(emoji("🧮")), small(emoji("🎮"))}),
         scene({cast(Bob), small(art::walker()), emoji("🏠"), small(cast(Hiroshi))}),
         scene({cast(Hana), emoji("🎂"), calendar(2, 10)}),

@@ -6,6 +6,7 @@
 #include "art/scene_keys.h"
 #include "common/asset_path.h"
 #include "lessons/dialogue/story_pictures.h"
+#include "lessons/sentences/picture_marks.h"
 
 #include <map>
 #include <stdexcept>
@@ -19,6 +20,10 @@ using art::emoji;
 using art::Mood;
 using art::scene;
 using art::small;
+using marks::father;
+using marks::mother;
+using marks::oldSister;
+using marks::youngSister;
 
 constexpr int kHana = 5, kBob = 2;
 
@@ -47,15 +52,15 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
              arrangement("line 26 82 68 24 #c08040 12;line 20 90 28 80 #6a3d18 7;⚾ 76 74 24")},
             {"\\kaiwa\\d10.jpg", art::baseballKit(4, 10)},
             {"\\kaiwa\\teacher.jpg", arrangement("👨‍🏫 36 48 64;🇬🇧 82 30 26;cast 5 80 76 30")},
-            {"\\kaiwa\\family.jpg", arrangement("👨 30 34 44;👩 70 34 44;👧 22 74 32;👧 50 76 28;👧 76 78 24")},
-            {"\\kaiwa\\sisters.jpg", arrangement("👧 24 52 40;👧 52 58 34;👧 78 62 28")},
+            {"\\kaiwa\\family.jpg",
+             scene({father(), mother()}, {oldSister(), small(cast(kHana)), youngSister()})},
+            {"\\kaiwa\\sisters.jpg", marks::hanaAndHerSisters()},
             // かいわ2
             {"\\kaiwa2\\hana.jpg", art::character(kHana, Mood::Cross)},
             {"\\kaiwa2\\hana2.jpg", art::character(kHana, Mood::Amazed)},
             {"\\kaiwa2\\pig.jpg", arrangement("box 12 76 76 40 #2878e6 18;🐷 50 44 70")},
-            {"\\kaiwa2\\ham.jpg", arrangement("👧 34 56 60;🐹 74 68 34")},
-            {"\\kaiwa2\\ham2.jpg",
-             arrangement("👧 40 56 64;🐹 72 72 30;❤️ 76 26 22;❤️ 88 42 14")},
+            {"\\kaiwa2\\ham.jpg", story::youngSistersHamster()},
+            {"\\kaiwa2\\ham2.jpg", story::youngSistersHamster(true)},
             {"\\kaiwa2\\cd.jpg", arrangement("💿 36 58 56;🎧 74 36 40;🎵 80 76 20")},
             {"\\kaiwa2\\violin.jpg", arrangement("🎻 50 50 80;🎵 84 24 18")},
             {"\\kaiwa2\\tennis.jpg", arrangement("🎾 50 50 80")},
@@ -65,7 +70,8 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
             {"\\kaiwa2\\soccer.jpg", arrangement("🥅 50 40 64;⚽ 50 82 24")},
             {"\\kaiwa2\\eat.jpg", arrangement("🍔 28 62 40;🍔 72 62 40;🍔 50 30 40")},
             {"\\kaiwa2\\sister.jpg",
-             arrangement("👧 36 54 64;💗 12 18 16;🏅 80 24 26;🏀 74 64 22;🎾 88 82 18")},
+             arrangement(
+                 "👧 30 46 58;cast 5 70 80 28;💗 8 12 12;🏅 84 18 22;🏀 88 46 16;🎾 62 16 14")},
             {"\\kaiwa2\\swim.jpg", arrangement("sky #c8ecff;ground #3c96e6 60;🏊‍♀️ 50 58 60")},
             {"\\kaiwa2\\daniel.jpg", scene({cast(4), small(emoji("⚾"))})},
             // かいわ3, scene 1

@@ -46,4 +46,10 @@ std::string birthdayCake(int candles) {
     return art::arrangement(parts);
 }
 
+std::string youngSistersHamster(bool loved) {
+    std::string parts = "cast 5 28 50 56;👧 70 58 30;🐹 74 84 26";
+    if (loved) parts += ";❤️ 76 28 20;❤️ 90 42 12";
+    return art::arrangement(parts);
+}
+
 } // namespace zarnavel::story

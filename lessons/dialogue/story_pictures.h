@@ -1,6 +1,6 @@
 // The things of the conversations' stories that both a conversation and its quiz draw and that no single
-// emoji shows: Mail's green bag, Daniel's Chicago and Hana's birthday cake. Drawn once here, they look the
-// same wherever they appear.
+// emoji shows: Mail's green bag, Daniel's Chicago, Hana's birthday cake and her young sister's hamster. Drawn
+// once here, they look the same wherever they appear.
 #pragma once
 
 #include <string>
@@ -16,5 +16,9 @@ std::string chicagoParts(double x, double y, double side);
 
 /// Hana's birthday cake, with no candles of its own, carrying `candles` candles on its top.
 std::string birthdayCake(int candles);
+
+/// Hana and her young sister, a girl half her size, with the sister's hamster in front of her; `loved`
+/// adds hearts over it: "she likes it very much".
+std::string youngSistersHamster(bool loved = false);
 
 } // namespace zarnavel::story

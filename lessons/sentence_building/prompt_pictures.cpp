@@ -92,7 +92,7 @@ std::string whPromptPicture(int item) {
         scene({you(), emoji("🧑"), asked()}),
         scene({asked(), emoji("⚾")}),
         scene({emoji("🎒"), whoseAsked(), asked()}),
-        scene({far(emoji("🚗")), far(whoseAsked()), asked()}),
+        scene({far(emoji("🚗")), whoseAsked(), asked()}),
         scene({emoji("🖊️"), whoseAsked(), asked()}),
         scene({emoji("🐕"), emoji("🐈"), asked()}),
         scene({you(), emoji("🖊️", 2), asked()}),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "art/scene_keys.h"
+#include "lessons/picture/animal_words.h"
 #include "lessons/picture/day_words.h"
 #include "lessons/picture/sonota_words.h"
 #include "lessons/picture/verb_words.h"
@@ -26,6 +27,7 @@ using art::walker;
 inline constexpr int Mail = 1, Bob = 2, Lisa = 3, Daniel = 4, Hana = 5;
 inline constexpr art::Mood Talking = art::Mood::Open;
 inline constexpr art::Rgb White{255, 255, 255};
+using enum art::Owns;
 
 /// A speech balloon beside a figure says "I".
 inline art::Figure me() {
@@ -52,19 +54,20 @@ inline art::Figure when() {
     return art::small(art::emoji("⏰"));
 }
 
-/// A small owner with a red arrow to the figure on its left says whose that one is, the owners drawn as the
-/// pronoun board draws them: mine() "my", yours() "your", ours() "our", whose({cast(Hana)}) "Hana's".
-inline art::Figure whose(std::initializer_list<art::Figure> owner) {
-    return art::small(art::owner(owner));
+/// A small owner with a red arrow to the figure on its left (or right, or both) says whose that one is, the
+/// owners drawn as the pronoun board draws them: mine() "my", yours() "your", ours() "our",
+/// whose({cast(Hana)}) "Hana's".
+inline art::Figure whose(std::initializer_list<art::Figure> owner, art::Owns owns = art::Owns::Left) {
+    return art::small(art::owner(owner, owns));
 }
-inline art::Figure mine() {
-    return whose({art::emoji("🙋")});
+inline art::Figure mine(art::Owns owns = art::Owns::Left) {
+    return whose({art::emoji("🙋")}, owns);
 }
-inline art::Figure yours() {
-    return whose({you(), art::emoji("👦")});
+inline art::Figure yours(art::Owns owns = art::Owns::Left) {
+    return whose({you(), art::emoji("👦")}, owns);
 }
-inline art::Figure ours() {
-    return whose({art::emoji("🙋"), art::emoji("👦"), art::emoji("👧")});
+inline art::Figure ours(art::Owns owns = art::Owns::Left) {
+    return whose({art::emoji("🙋"), art::emoji("👦"), art::emoji("👧")}, owns);
 }
 /// Someone unknown as the owner asks whose a thing is; the answer puts its owner there.
 inline art::Figure whoseAsked() {
@@ -98,6 +101,35 @@ art::Figure boardPicture(const std::array<Row, N>& board, std::string_view engli
     for (const Row& row : board)
         if (detail::boardWord(row).english == english) return art::arranged(detail::boardWord(row).picture);
     throw std::invalid_argument("no board word " + std::string(english));
+}
+
+/// Someone with a hand held out to shake: a friend.
+inline art::Figure shakingHands(std::string_view who) {
+    return art::arranged(std::string(who) + " 44 44 84;🤝 80 80 36");
+}
+
+/// The family, each relation drawn alike wherever it is shown, as the animals-and-people board draws it: a
+/// mother and a father grown-ups, a sister or a brother a child beside the owner that says whose they are,
+/// an older one taller than that owner and a younger one smaller.
+inline art::Figure mother() {
+    return boardPicture(kAnimalWords, "mother");
+}
+inline art::Figure father() {
+    return boardPicture(kAnimalWords, "father");
+}
+inline art::Figure oldSister() {
+    return emoji("👧");
+}
+inline art::Figure youngSister() {
+    return small(small(emoji("👧")));
+}
+inline art::Figure oldBrother() {
+    return emoji("👦");
+}
+
+/// Hana between her older and her younger sister: "Hana has two sisters", "three sisters".
+inline std::string hanaAndHerSisters() {
+    return scene({oldSister(), small(cast(Hana)), youngSister()});
 }
 
 /// The days board's calendar leaf of a weekday ("Saturday"): "on Saturdays".

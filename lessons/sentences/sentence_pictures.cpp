@@ -17,6 +17,11 @@ namespace {
 using namespace marks;
 using Pictures = std::vector<std::string>;
 
+// A school with a pupil's bag before it: the big pupils' school, where a plain bag is "a student".
+art::Figure highSchool() {
+    return art::arranged("🏫 46 42 80;🎒 76 76 36");
+}
+
 // clang-format off
 Pictures beVerbs1() {
     return {
@@ -24,29 +29,29 @@ Pictures beVerbs1() {
         scene({cast(Bob, Talking), me()}),
         scene({emoji("🧒"), me(), small(emoji("🎒"))}),
         scene({emoji("🧑‍🍳"), me()}),
-        scene({emoji("🧑‍🏫"), me(), yours()}),
-        scene({emoji("👩"), me(), whose({cast(Hana)})}),
+        scene({yours(Right), emoji("🧑‍🏫"), me()}),
+        scene({whose({cast(Hana)}, Right), mother(), me()}),
         scene({you(), cast(Daniel)}),
         scene({you(), cast(Lisa)}),
         scene({you(), emoji("👮")}),
         scene({you(), emoji("🧑‍🎤"), small(emoji("🎤"))}),
-        scene({you(), emoji("🧒"), small(emoji("🤝")), mine()}),
-        scene({you(), small(small(emoji("👧"))), mine()}), // smaller than the speaker
-        scene({you(), emoji("🧒"), small(emoji("🤝")), whose({cast(Bob)})}),
+        scene({you(), shakingHands("🧒"), mine()}),
+        scene({you(), youngSister(), mine()}),
+        scene({you(), shakingHands("🧒"), whose({cast(Bob)})}),
         scene({cast(Bob)}),
         scene({emoji("👦"), small(emoji("🎒"))}),
-        scene({emoji("👦"), small(emoji("🤝")), mine()}),
+        scene({shakingHands("👦"), mine()}),
         scene({cast(Mail)}),
-        scene({emoji("👩"), mine()}),
-        scene({emoji("👧"), whose({emoji("👧")})}), // a girl, and a smaller one whose sister she is
+        scene({mother(), mine()}),
+        scene({boardPicture(kAnimalWords, "old sister")}),
         scene({coloured(emoji("🐱"), White), small(emoji("⚪"))}),
         scene({emoji("🍎"), small(emoji("🔴"))}),
         scene({cast(Hana), small(emoji("👧"))}),
         scene({cast(Daniel), small(emoji("⚾")), small(emoji("🧢"))}),
         scene({cast(Lisa), small(emoji("🇦🇺")), small(emoji("🦘"))}),
-        scene({emoji("👴"), small(emoji("❤️")), mine()}), // kind as the word board draws it
-        scene({emoji("👦"), mine(), small(emoji("🏫"))}),
-        scene({cast(Hana), small(emoji("📛"))}),
+        scene({mine(Right), emoji("👴"), small(emoji("❤️"))}), // kind as the word board draws it
+        scene({highSchool(), oldBrother(), mine()}),
+        scene({cast(Hana, Talking), me(), small(emoji("📛"))}),
     };
 }
 
@@ -61,11 +66,11 @@ Pictures beVerbs2() {
         scene({you(), emoji("👜"), whose({cast(Hana)})}),
         scene({you(), far(emoji("📓"))}),
         scene({you(), far(emoji("🍊"))}),
-        scene({you(), far(emoji("🍦")), far(mine())}),
-        scene({you(), far(emoji("🐦")), far(yours())}),
-        scene({you(), far(emoji("💻")), far(whose({emoji("👩")})), far(mine())}),
-        scene({you(), far(emoji("🚗")), far(whose({emoji("👨")})), far(mine())}),
-        scene({you(), far(emoji("🎒")), far(whose({emoji("👧")})), far(yours())}),
+        scene({you(), far(emoji("🍦")), mine()}),
+        scene({you(), far(emoji("🐦")), yours()}),
+        scene({you(), far(emoji("💻"))}, {whose({mother()}), mine()}),
+        scene({you(), far(emoji("🚗"))}, {whose({father()}), mine()}),
+        scene({you(), far(emoji("🎒"))}, {whose({oldSister()}), small(yours())}),
         scene({emoji("📕")}),
         scene({emoji("☂️")}),
         scene({boardPicture(kThingWords, "doll"), mine()}),
@@ -76,8 +81,8 @@ Pictures beVerbs2() {
         scene({emoji("✏️", 2)}),
         scene({emoji("🍬", 5)}),
         scene({emoji("🐇", 9)}),
-        scene({emoji("👨"), emoji("👩"), mine()}),
-        scene({emoji("🧒"), me(), you(), emoji("🧒"), small(emoji("🎒"))}),
+        scene({father(), mine(Both), mother()}),
+        scene({emoji("🧒"), me(), small(emoji("🎒"))}, {you(), emoji("🧒"), small(emoji("🎒"))}),
         scene({cast(Bob), small(emoji("🤝")), cast(Daniel)}),
     };
 }
@@ -103,14 +108,14 @@ Pictures generalVerbs1() {
         scene({you(), emoji("🍞"), emoji("🍚"), everyDay()}),
         scene({emoji("👫"), me(), small(emoji("⚾"))}),
         scene({emoji("👫"), me(), small(emoji("⚽")), liking()}),
-        scene({emoji("👫"), me(), small(walker()), emoji("🏠"), whose({cast(Hana)})}),
+        scene({emoji("👫"), me(), small(walker())}, {emoji("🏠"), whose({cast(Hana)})}),
         scene({emoji("👫"), me(), small(emoji("📖")), small(emoji("🇬🇧"))}),
         scene({emoji("👫"), me(), small(emoji("🗣️")), small(emoji("🇬🇧"))}),
         scene({emoji("🧒", 2), emoji("🎹"), afterSchool()}),
         scene({emoji("👭"), emoji("🐈", 3), liking()}),
-        scene({emoji("🧑‍🎓", 2), small(walker()), emoji("🏫")}),
-        scene({cast(Bob), cast(Daniel), comingTo("🏠"), mine()}),
-        scene({emoji("👨"), emoji("👩"), mine(), liking(), emoji("📺")}),
+        scene({emoji("🧑‍🎓"), emoji("🧑‍🎓")}, {small(walker()), emoji("🏫")}),
+        scene({cast(Bob), cast(Daniel)}, {comingTo("🏠"), mine()}),
+        scene({father(), mine(Both), mother()}, {liking(), emoji("📺")}),
         scene({emoji("🧑‍🎓", 3), math}),
     };
 }
@@ -119,7 +124,7 @@ Pictures generalVerbs2() {
     return {
         scene({cast(Hana), emoji("🎹"), afterSchool()}),
         scene({cast(Hana), emoji("🎹"), liking()}),
-        scene({cast(Hana), emoji("👧", 2)}),
+        hanaAndHerSisters(),
         scene({cast(Hana), emoji("📖"), small(emoji("🇬🇧")), everyDay()}),
         scene({cast(Daniel), emoji("⚾")}),
         scene({cast(Daniel), emoji("⚾"), liking()}),
@@ -138,11 +143,11 @@ Pictures generalVerbs2() {
         scene({cast(Lisa), small(walker()), emoji("🏫")}),
         scene({emoji("👩‍🍳"), mine(), emoji("🍱")}),
         scene({driving("👨"), yours()}),
-        scene({emoji("👩"), whose({cast(Hana)}), small(walker()), emoji("🏊")}),
+        scene({oldSister(), whose({cast(Hana)})}, {small(walker()), emoji("🏊")}),
         scene({emoji("👧"), emoji("🏊‍♀️")}),
         scene({emoji("🧑‍🎓"), having(), emoji("⚽")}),
         scene({emoji("👦"), emoji("⚾"), cast(Daniel)}),
-        scene({emoji("🧑‍🏫"), ours(), small(emoji("🗣️")), small(emoji("🇬🇧")), small(emoji("🏫"))}),
+        scene({emoji("🧑‍🏫"), ours()}, {small(emoji("🗣️")), small(emoji("🇬🇧")), small(emoji("🏫"))}),
         scene({emoji("👦"), emoji("🎸")}),
     };
 }

@@ -20,15 +20,10 @@ art::Figure appleOnTheTable() {
     return arranged(std::string(item(kThingWords, table).picture) + ";🍎 50 26 28");
 }
 
-// Bob with three candies in his shirt pocket: drawn before the pocket, they peep out of it.
+// Bob with three candies in the pocket on his shirt's chest: drawn before the pocket, they peep out of it.
 art::Figure candiesInBobsPocket() {
-    return arranged("cast 2 36 50 100;🍬 62 74 28;🍬 76 68 28;🍬 90 74 28;box 56 79 42 21 #16407f 3;"
-                    "line 59 84 95 84 #6f9be0 1");
-}
-
-// Hana and, standing beside her, a girl half her size: her younger sister.
-art::Figure hanasYoungerSister() {
-    return arranged("cast 5 38 50 72;👧 82 68 30");
+    return arranged("cast 2 36 50 100;🍬 51 80 18;🍬 63 78 18;🍬 57 76 18;box 44 84 26 19 #1a56b0 3;"
+                    "line 46 88 68 88 #8fb4ec 1");
 }
 
 } // namespace
@@ -78,13 +73,13 @@ std::vector<std::string> whPictures1() {
         scene({cast(Hana), emoji("📖"), small(emoji("🇬🇧"))}),
         scene({cast(Bob), liking(), emoji("🍔"), emoji("🍕")}),
         scene({small(cast(Mail)), arranged(abc_drawings::kitchen)}),
-        scene({cast(Lisa), emoji("🏠"), small(cast(Hana))}),
+        scene({cast(Lisa), emoji("🏠"), whose({cast(Hana)})}),
         scene({appleOnTheTable()}),
         scene({candiesInBobsPocket()}),
         scene({emoji("🧒"), me(), emoji("⚽"), emoji("🏫")}),
         scene({walker(), me(), emoji("🏞️")}),
         scene({cast(Daniel), emoji("⚾"), emoji("🏞️")}),
-        scene({cast(Lisa), small(walker()), emoji("🏠"), small(cast(Hana))}),
+        scene({cast(Lisa), small(walker()), emoji("🏠"), whose({cast(Hana)})}),
         scene({emoji("🎂"), calendar(2, 10)}),
         scene({emoji("🧒"), me(), emoji("⚾"), afterSchool()}),
         scene({emoji("🏊"), me(), onDay("Tuesday"), onDay("Friday")}),
@@ -105,7 +100,7 @@ std::vector<std::string> whPictures2() {
         scene({emoji("📖"), small(emoji("🇬🇧")), asked()}),
         scene({emoji("🏊"), small(emoji("🏫")), asked()}),
         scene({emoji("👜"), whoseAsked(), asked()}),
-        scene({far(emoji("🚗")), far(whoseAsked()), asked()}),
+        scene({far(emoji("🚗")), whoseAsked(), asked()}),
         scene({emoji("🍬", 5), whoseAsked(), asked()}),
         scene({emoji("☂️"), whoseAsked(), asked()}),
         scene({emoji("🖊️"), whoseAsked(), asked()}),
@@ -118,21 +113,21 @@ std::vector<std::string> whPictures2() {
         scene({cast(Mail), small(walker()), emoji("🏞️"), emoji("🏫"), asked()}),
         scene({you(), emoji("🏫"), asked()}),
         scene({you(), emoji("🏞️"), asked()}),
-        scene({emoji("👨"), small(cast(Hana)), emoji("🇺🇸"), asked()}),
+        scene({father(), whose({cast(Hana)})}, {emoji("🇺🇸"), asked()}),
         scene({emoji("🍬", 9), asked()}),
         scene({cast(Lisa), having(), emoji("⚽", 30), asked()}),
         scene({emoji("📕"), small(emoji("🏷️")), asked()}),
         // The answers.
         scene({cast(Mail, Talking), me()}),
         scene({emoji("👨‍🏫"), small(emoji("🏫")), small(emoji("🧒", 2))}),
-        scene({hanasYoungerSister()}),
+        scene({youngSister(), whose({cast(Hana)})}),
         scene({cast(Bob), small(emoji("🤝")), small(emoji("🧒", 2))}),
         scene({cast(Lisa), emoji("🎻")}),
         scene({cast(Daniel), emoji("⚾")}),
         scene({cast(Hana), emoji("📖"), small(emoji("🇬🇧"))}),
-        scene({emoji("👧"), emoji("🏊"), small(cast(Hana))}), // her older sister, a girl bigger than her
+        scene({oldSister(), whose({cast(Hana)}), emoji("🏊")}),
         scene({emoji("👜"), whose({cast(Mail)})}),
-        scene({emoji("🚗"), whose({emoji("👨")}), whose({cast(Hana)})}),
+        scene({emoji("🚗"), whose({father()}), whose({cast(Hana)})}),
         scene({emoji("🍬", 5), whose({cast(Bob)})}),
         scene({emoji("☂️"), mine()}),
         scene({emoji("🖊️"), yours()}),
@@ -145,7 +140,7 @@ std::vector<std::string> whPictures2() {
         scene({cast(Mail), small(walker()), emoji("🏞️")}),
         scene({emoji("🧒"), me(), walker(), emoji("🏫")}),
         scene({emoji("🚴"), me(), emoji("🏞️")}),
-        scene({emoji("👨"), emoji("✈️"), emoji("🇺🇸")}),
+        scene({father(), emoji("✈️"), emoji("🇺🇸")}),
         scene({emoji("🍬", 9)}),
         scene({cast(Lisa), having(), emoji("⚽", 30)}),
         scene({emoji("📕"), price(600)}),

@@ -224,7 +224,7 @@ TEST_F(ChoiceQuizFiles, EachPictureShowsWhatItsQuestionAsksAbout) {
     };
     for (const Shows& s : {
              Shows{"\\situmon\\9.jpg", art::emoji("👴").field},
-             Shows{"\\situmon2\\3.jpg", art::emoji("🐹").field},
+             Shows{"\\situmon2\\3.jpg", "🐹"}, // in the young sister's hands
              Shows{"\\situmon3\\7.jpg", art::calendar(2, 10).field},
              Shows{"\\whkotaeru\\1.jpg", art::emoji("🦑").field},
              Shows{"\\whkotaeru\\2.jpg", art::emoji("🍋").field},

@@ -3,6 +3,8 @@
 // mark the pictures use for it. The sentence and the sentence-building tests read it.
 #pragma once
 
+#include "art/render.h"
+#include "art/tests/pixels.h"
 #include "lessons/sentences/picture_marks.h"
 
 #include <algorithm>
@@ -16,17 +18,34 @@
 
 namespace zarnavel::testing {
 
-/// The top-level figures of a scene key as it writes them (an owner's own figures stay inside its field),
-/// without the "far;" of a thing over there.
-inline std::vector<std::string> figuresOf(std::string_view key) {
-    std::vector<std::string> figures;
+/// An owner's field whichever way its arrow points and however small it stands: mine(Right) and
+/// small(mine()) are still mine().
+inline std::string anyWay(std::string field) {
+    for (std::string_view way : {"owner;right;", "owner;both;"})
+        if (size_t at = field.find(way); at != std::string::npos) field.erase(at + 6, way.size() - 6);
+    while (field.starts_with("small;small;owner;"))
+        field.erase(0, 6);
+    return field;
+}
+
+/// The top-level fields of a scene key as it writes them (an owner's own figures stay inside its field),
+/// without the "far;" of a thing over there and without the break between two lines.
+inline std::vector<std::string> fieldsOf(std::string_view key) {
+    std::vector<std::string> fields;
     for (size_t start = key.find('|'); start != std::string_view::npos;) {
         size_t end = key.find('|', start + 1);
         std::string field(key.substr(start + 1, end == std::string_view::npos ? end : end - start - 1));
         if (field.starts_with("far;")) field.erase(0, 4);
-        figures.push_back(std::move(field));
+        if (field != "row") fields.push_back(std::move(field));
         start = end;
     }
+    return fields;
+}
+
+/// The top-level figures of a scene key, an owner whichever way its arrow points.
+inline std::vector<std::string> figuresOf(std::string_view key) {
+    std::vector<std::string> figures = fieldsOf(key);
+    std::ranges::transform(figures, figures.begin(), anyWay);
     return figures;
 }
 
@@ -34,6 +53,25 @@ inline std::vector<std::string> figuresOf(std::string_view key) {
 inline std::string fieldOf(const art::Figure& figure) {
     std::string key = art::scene({figure});
     return key.substr(key.find('|') + 1);
+}
+
+inline bool isOwner(std::string_view field) {
+    return field.starts_with("small;owner;") || field.starts_with("owner;");
+}
+
+/// The figures that the picture's owners point at, as the key writes them (an owner that begins the second
+/// line points at the end of the first).
+inline std::vector<std::string> ownedFigures(std::string_view key) {
+    const std::vector<std::string> fields = fieldsOf(key);
+    std::vector<std::string> owned;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (!isOwner(anyWay(fields[i]))) continue;
+        bool right = fields[i].find("owner;right;") != std::string::npos;
+        bool both = fields[i].find("owner;both;") != std::string::npos;
+        if ((!right || both) && i > 0) owned.push_back(fields[i - 1]);
+        if ((right || both) && i + 1 < fields.size()) owned.push_back(fields[i + 1]);
+    }
+    return owned;
 }
 
 /// The words of an English line: letters and apostrophes.
@@ -61,9 +99,12 @@ inline std::vector<std::string> missingMarks(std::string_view english, std::stri
     using namespace marks;
     const std::vector<std::string> figures = figuresOf(picture);
     auto has = [&](const art::Figure& mark) { return std::ranges::count(figures, fieldOf(mark)) > 0; };
-    const auto owners = std::ranges::count_if(figures, [](const std::string& f) {
-        return f.starts_with("small;owner;") || f.starts_with("owner;");
-    });
+    const auto owners = std::ranges::count_if(figures, isOwner);
+    // "Your" is someone pointed at as the owner: the pronoun board's boy, or the one a drill's child plays.
+    const std::string pointedAt = fieldOf(whose({you()})) + "%7C";
+    auto hasYours = [&] {
+        return std::ranges::any_of(figures, [&](const std::string& f) { return f.starts_with(pointedAt); });
+    };
     constexpr std::array<std::pair<std::string_view, int>, 5> kCast{
         {{"Mail", Mail}, {"Bob", Bob}, {"Lisa", Lisa}, {"Daniel", Daniel}, {"Hana", Hana}}};
 
@@ -72,8 +113,10 @@ inline std::vector<std::string> missingMarks(std::string_view english, std::stri
         if (!shown) missing.emplace_back(word);
     };
     const std::vector<std::string> words = wordsOf(english);
+    // "My name is Hana." is Hana saying who she is.
     const bool saysI =
-        std::ranges::any_of(words, [](const std::string& w) { return w == "I" || lower(w) == "we"; });
+        std::ranges::any_of(words, [](const std::string& w) { return w == "I" || lower(w) == "we"; }) ||
+        std::ranges::search(words, std::vector<std::string>{"My", "name"}).size() > 0;
     need(saysI == has(me()), "I");
     long possessives = 0;
     for (size_t i = 0; i < words.size(); ++i) {
@@ -84,7 +127,7 @@ inline std::vector<std::string> missingMarks(std::string_view english, std::stri
         // A name is its owner's tag, drawn on them: "My name is Hana."
         const bool name = i + 1 < words.size() && lower(words[i + 1]) == "name";
         if (l == "my" && !name) need(has(mine()), w);
-        if (l == "your") need(has(yours()), w);
+        if (l == "your") need(hasYours(), w);
         if (l == "our") need(has(ours()), w);
         if (l.ends_with("'s"))
             for (auto [castName, member] : kCast)
@@ -92,7 +135,40 @@ inline std::vector<std::string> missingMarks(std::string_view english, std::stri
         possessives += (l == "my" && !name) || l == "your" || l == "our" || l.ends_with("'s");
     }
     need(owners >= possessives, "an owner for each possessive");
+    // An owner's arrow ends on the one it says is owned, never on the mark of another word beside them.
+    const std::vector<std::string> wordMarks{fieldOf(me()),
+                                             fieldOf(you()),
+                                             fieldOf(liking()),
+                                             fieldOf(asked()),
+                                             fieldOf(where()),
+                                             fieldOf(when()),
+                                             fieldOf(small(emoji("🤝"))),
+                                             fieldOf(small(emoji("❤️")))};
+    for (const std::string& owned : ownedFigures(picture))
+        need(std::ranges::count(wordMarks, owned) == 0, "an owner pointing at a mark");
     return missing;
+}
+
+/// How many pixels high each owner of a scene is drawn at side by side pixels: the rows of ink down the
+/// middle of its figures, its red arrows left out.
+inline std::vector<int> ownerHeights(const std::string& key, int side) {
+    const art::Bitmap b = art::render(key, side, side);
+    auto arrowRed = [&](int x, int y) {
+        art::testing::Pixel p = art::testing::at(b, x, y);
+        return p.r > 180 && p.g < 110 && p.b < 110;
+    };
+    std::vector<int> heights;
+    for (const art::FigurePlace& owner : art::sceneLayout(key, side, side)) {
+        if (owner.owners.empty()) continue;
+        int top = side, bottom = -1;
+        for (const art::FigurePlace& f : owner.owners)
+            for (int y = std::max(0, int(f.top)); y < std::min(side, int(f.top + f.height) + 1); ++y)
+                for (int x = int(f.left + f.width / 4); x <= int(f.left + f.width * 3 / 4); ++x)
+                    if (art::testing::inked(b, x, y) && !arrowRed(x, y))
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+        heights.push_back(std::max(0, bottom - top + 1));
+    }
+    return heights;
 }
 
 /// Who the sentence is about: its first word after a leading "do" or "does", lower case.

@@ -4,8 +4,10 @@
 #include "lessons/sentences/be1_rows.h"
 #include "lessons/sentences/be2_rows.h"
 #include "lessons/sentences/betry_rows.h"
+#include "lessons/sentences/sentence_folders.h"
 #include "lessons/sentences/sentence_pictures.h"
 #include "lessons/sentences/tests/picture_words.h"
+#include "lessons/sentences/wh_lessons.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,56 @@ TEST(PictureWords, TheRuleFindsAMissingOrAStrayMark) {
               (std::vector<std::string>{"an owner for each possessive"}));
     EXPECT_EQ(missingMarks("It is Bob's bag.", scene({emoji("👜"), whose({cast(Hana)})})),
               (std::vector<std::string>{"Bob's"}));
+}
+
+TEST(PictureWords, AnOwnerPointsAtWhatItOwnsAndNotAtAMarkBesideIt) {
+    using namespace marks;
+    struct Case {
+        const char* sentence;
+        std::string picture;
+        std::vector<std::string> missing;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"I am your teacher.", scene({yours(Right), emoji("🧑‍🏫"), me()}), {}},
+             {"I am your teacher.",
+              scene({emoji("🧑‍🏫"), me(), yours()}),
+              {"an owner pointing at a mark"}},
+             {"My grandfather is kind.",
+              scene({emoji("👴"), small(emoji("❤️")), mine()}),
+              {"an owner pointing at a mark"}},
+             {"He is my friend.",
+              scene({emoji("👦"), small(emoji("🤝")), mine()}),
+              {"an owner pointing at a mark"}},
+             {"They are my father and mother.", scene({father(), mine(Both), mother()}), {}},
+             {"That is my mother's computer.",
+              scene({you(), far(emoji("💻"))}, {whose({mother()}), mine()}),
+              {}},
+             // A drill's child playing Hana is the one pointed at: her father is "your father".
+             {"Does your father drive the car?", scene({driving("👨"), whose({you(), cast(Hana)})}), {}},
+             {"My name is Hana.", scene({cast(Hana, Talking), me(), small(emoji("📛"))}), {}},
+             {"My name is Hana.", scene({cast(Hana), small(emoji("📛"))}), {"I"}},
+         })
+        EXPECT_EQ(missingMarks(c.sentence, c.picture), c.missing) << c.sentence;
+}
+
+// The sentence lessons show each sentence's picture on a button of 97 pixels, the wh lessons each question's:
+// there an owner stays big enough to tell my from your, mother from father, and the three of "our".
+TEST(PictureWords, EveryOwnerOnAButtonIsBigEnoughToTellWhoItIs) {
+    constexpr int kButton = 97, kOwnerHeight = 16;
+    std::vector<std::pair<std::string, std::string>> buttons;
+    for (const SentenceFolder& f : sentenceFolders())
+        for (int k = 1; k <= 27; ++k)
+            buttons.emplace_back(std::string(f.folder) + std::to_string(k), sentencePicture(f.folder, k));
+    for (const WhLesson& l : whLessons())
+        for (int k = 1; k <= kWhQuestions; ++k)
+            buttons.emplace_back(std::string(l.folder) + std::to_string(k), sentencePicture(l.folder, k));
+    int owners = 0;
+    for (const auto& [name, key] : buttons)
+        for (int height : ownerHeights(key, kButton)) {
+            ++owners;
+            EXPECT_GE(height, kOwnerHeight) << name << ".jpg";
+        }
+    EXPECT_GE(owners, 30) << "the button pictures' owners are found";
 }
 
 TEST(PictureWords, EveryBeVerbSentenceAndDrillItemShowsWhoAndWhose) {

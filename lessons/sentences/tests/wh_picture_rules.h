@@ -89,6 +89,22 @@ inline void expectShowsItsWords(const std::string& key, std::string_view english
     }
     EXPECT_TRUE(!says("すき") || carries(key, marks::liking())) << "like";
     EXPECT_TRUE(!says("もって") || carries(key, marks::having())) << "has: holds";
+    // Hana's, Bob's: the owner's arrow, whichever way it points; a pocket is drawn on its owner.
+    constexpr std::pair<std::string_view, int> kCast[] = {{"mail's", marks::Mail},
+                                                          {"bob's", marks::Bob},
+                                                          {"lisa's", marks::Lisa},
+                                                          {"daniel's", marks::Daniel},
+                                                          {"hana's", marks::Hana}};
+    const std::vector<std::string> said = lowerWordsOf(english);
+    for (size_t i = 0; i < said.size(); ++i)
+        for (auto [name, member] : kCast)
+            if (said[i] == name && (i + 1 == said.size() || said[i + 1] != "pocket")) {
+                const art::Figure who = art::cast(member);
+                EXPECT_TRUE(carries(key, marks::whose({who})) ||
+                            carries(key, marks::whose({who}, marks::Right)) ||
+                            carries(key, marks::whose({who}, marks::Both)))
+                    << name;
+            }
 
     // The days board lists the seven weekdays, then the twelve months.
     constexpr int weekdays = 7, months = 12;
