@@ -1,6 +1,7 @@
 // Pixels and colours as the drawing library hands them out.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,14 @@ constexpr Rgb fromBgr(uint32_t colour) {
 struct Bitmap {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
+};
+
+/// Where a picture laid out at one size lies in a bitmap of another: the bitmap's size, the point at which
+/// the picture's top-left corner falls, and how many bitmap pixels each of its pixels covers.
+struct Placement {
+    int width = 1, height = 1;
+    double left = 0, top = 0, scaleX = 1, scaleY = 1;
+    auto operator<=>(const Placement&) const = default;
 };
 
 } // namespace art

@@ -28,6 +28,13 @@ Bitmap Canvas::toBitmap() const {
     return out;
 }
 
+void enterPlacement(cairo_t* cr, const Placement& placed, int width, int height) {
+    cairo_translate(cr, placed.left, placed.top);
+    cairo_scale(cr, placed.scaleX, placed.scaleY);
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_clip(cr);
+}
+
 void setColour(cairo_t* cr, Rgb c, double alpha) {
     cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
 }

@@ -26,6 +26,9 @@ class Canvas {
     cairo_t* cr_;
 };
 
+/// Makes the drawing that follows, laid out at width by height, land where `placed` says, clipped to it.
+void enterPlacement(cairo_t* cr, const Placement& placed, int width, int height);
+
 void setColour(cairo_t* cr, Rgb colour, double alpha = 1.0);
 /// Gradient sources between two colours.
 void setLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb from, Rgb to);

@@ -71,7 +71,8 @@ struct CaptionStyle {
     bool bold = false;
     bool centred = true;
 };
-/// Lettered text of any length; '\n' starts a line. Long text is wrapped and shrunk to fit.
+/// Lettered text of any length, shrunk to fit. Text without a '\n' is wrapped; text that gives its own lines
+/// keeps them.
 std::string caption(std::string_view text, const CaptionStyle& style = {});
 
 } // namespace art

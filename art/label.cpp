@@ -86,8 +86,14 @@ DrawnCaption drawnCaption(const LabelStyle& style, int width, int height) {
 
 Bitmap renderLabel(const LabelStyle& style, int width, int height) {
     Frame f = frameOf(style, width, height);
-    Canvas canvas(f.width, f.height);
+    return renderLabel(style, f.width, f.height, Placement{f.width, f.height});
+}
+
+Bitmap renderLabel(const LabelStyle& style, int width, int height, const Placement& placed) {
+    Frame f = frameOf(style, width, height);
+    Canvas canvas(std::clamp(placed.width, 1, 8192), std::clamp(placed.height, 1, 8192));
     cairo_t* cr = canvas.cr();
+    enterPlacement(cr, placed, f.width, f.height);
     if (style.opaque) fillAll(cr, style.back);
     if (!style.caption.empty()) {
         PangoLayout* layout = fitted(style, f).layout;
@@ -96,7 +102,6 @@ Bitmap renderLabel(const LabelStyle& style, int width, int height) {
         cairo_clip(cr);
         setColour(cr, style.fore);
         cairo_move_to(cr, f.inset, f.inset);
-        pango_cairo_update_layout(cr, layout);
         pango_cairo_show_layout(cr, layout);
         cairo_restore(cr);
     }

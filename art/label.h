@@ -47,5 +47,7 @@ DrawnCaption drawnCaption(const LabelStyle& style, int width, int height);
 /// The label at width by height: the caption from the top at its fitted size, wrapped as `labelFits`
 /// and `fittedPoints` say, clipped to the label, a backslash drawn as the yen sign.
 Bitmap renderLabel(const LabelStyle& style, int width, int height);
+/// The same label laid out at width by height, drawn where `placed` puts it.
+Bitmap renderLabel(const LabelStyle& style, int width, int height, const Placement& placed);
 
 } // namespace art

@@ -1,4 +1,4 @@
-// A whole screen: its layers drawn as the desktop host draws a window, then scaled into the picture.
+// A whole screen: its layers as the desktop host draws a window, each drawn at the size the picture shows it.
 #include "art/canvas.h"
 #include "art/painters.h"
 #include "art/render.h"
@@ -16,19 +16,19 @@ namespace {
 // A picture shown twice on one screen (a row of stars, a repeated tile) is drawn once.
 class Drawn {
   public:
-    const Bitmap& picture(const std::string& key, int width, int height) {
-        return find(key, width, height, false);
+    const Bitmap& picture(const std::string& key, int width, int height, const Placement& placed) {
+        return find(key, width, height, placed, false);
     }
     /// As the pack's JPEG holds it: flattened on white.
-    const Bitmap& file(const std::string& key, int width, int height) {
-        return find(key, width, height, true);
+    const Bitmap& file(const std::string& key, int width, int height, const Placement& placed) {
+        return find(key, width, height, placed, true);
     }
 
   private:
-    const Bitmap& find(const std::string& key, int width, int height, bool onWhite) {
-        auto [it, fresh] = kept_.try_emplace({key, width, height, onWhite});
+    const Bitmap& find(const std::string& key, int width, int height, const Placement& placed, bool onWhite) {
+        auto [it, fresh] = kept_.try_emplace({key, width, height, placed, onWhite});
         if (fresh) {
-            it->second = render(key, width, height);
+            it->second = render(key, width, height, placed);
             if (onWhite) flatten(it->second);
         }
         return it->second;
@@ -40,7 +40,21 @@ class Drawn {
                 ((p & 0xFFFFFF) + (lift << 16 | lift << 8 | lift)); // no channel carries: c <= alpha
         }
     }
-    std::map<std::tuple<std::string, int, int, bool>, Bitmap> kept_;
+    std::map<std::tuple<std::string, int, int, Placement, bool>, Bitmap> kept_;
+};
+
+// Where the screen lies in the picture: whole pixels, so that its edges stay sharp.
+struct Frame {
+    double left, top, scaleX, scaleY;
+
+    Frame(double w, double h) {
+        double scale = std::min(w / kScreenWidth, h / kScreenHeight);
+        double width = std::round(kScreenWidth * scale), height = std::round(kScreenHeight * scale);
+        left = std::floor((w - width) / 2);
+        top = std::floor((h - height) / 2);
+        scaleX = width / kScreenWidth;
+        scaleY = height / kScreenHeight;
+    }
 };
 
 struct Layer {
@@ -49,6 +63,26 @@ struct Layer {
     explicit Layer(std::string_view key)
         : fields(key), left(fields.number(1, 0)), top(fields.number(2, 0)), width(fields.number(3, 0)),
           height(fields.number(4, 0)) {}
+};
+
+// A layer drawn where it lies on the scaled screen, to a fraction of a pixel: the whole pixels that it
+// touches, and its place among them.
+struct Shown {
+    int x, y;
+    Placement placed;
+    // `scaleX` and `scaleY` take one pixel of what is drawn to the screen's pixels.
+    Shown(const Layer& l, const Frame& f, double scaleX = 1, double scaleY = 1) {
+        double left = f.left + l.left * f.scaleX, right = f.left + (l.left + l.width) * f.scaleX;
+        double top = f.top + l.top * f.scaleY, bottom = f.top + (l.top + l.height) * f.scaleY;
+        x = static_cast<int>(std::floor(left));
+        y = static_cast<int>(std::floor(top));
+        placed = {static_cast<int>(std::ceil(right)) - x,
+                  static_cast<int>(std::ceil(bottom)) - y,
+                  left - x,
+                  top - y,
+                  f.scaleX * scaleX,
+                  f.scaleY * scaleY};
+    }
 };
 
 LabelStyle labelStyleOf(const KeyFields& f) {
@@ -66,45 +100,62 @@ LabelStyle labelStyleOf(const KeyFields& f) {
     return s;
 }
 
-void paintLayer(cairo_t* cr, const Layer& l, Drawn& drawn) {
+void paintAt(cairo_t* cr, const Bitmap& bitmap, const Shown& s) {
+    paintBitmap(cr, bitmap, s.x, s.y, bitmap.width, bitmap.height);
+}
+
+// Every layer is laid out at its size on the screen and drawn at its size in the picture, so that lettering
+// keeps its lines and is drawn at the size it is read, rather than drawn large and shrunk to a blur.
+void paintLayer(cairo_t* cr, const Layer& l, const Frame& frame, Drawn& drawn) {
     if (l.width <= 0 || l.height <= 0) return;
     const KeyFields& f = l.fields;
     const std::string_view kind = f.kind();
     if (kind == "picture") {
-        paintBitmap(cr, drawn.picture(std::string(f.text(5)), l.width, l.height), l.left, l.top, l.width,
-                    l.height);
+        const Shown s(l, frame);
+        paintAt(cr, drawn.picture(std::string(f.text(5)), l.width, l.height, s.placed), s);
     } else if (kind == "file") {
         int width = std::max(f.number(5, 1), 1), height = std::max(f.number(6, 1), 1);
-        paintBitmap(cr, drawn.file(std::string(f.text(7)), width, height), l.left, l.top, l.width, l.height,
-                    Scaling::Linear);
+        const Shown s(l, frame, double(l.width) / width, double(l.height) / height);
+        if (s.placed.scaleX <= 1 && s.placed.scaleY <= 1) {
+            paintAt(cr, drawn.file(std::string(f.text(7)), width, height, s.placed), s);
+        } else {
+            // Shown larger than it is, a file is stretched as the host stretches it.
+            const Shown whole(l, frame);
+            paintBitmap(cr, drawn.file(std::string(f.text(7)), width, height, Placement{width, height}),
+                        whole.x + whole.placed.left, whole.y + whole.placed.top, l.width * frame.scaleX,
+                        l.height * frame.scaleY, Scaling::Linear);
+        }
     } else if (kind == "label") {
-        paintBitmap(cr, renderLabel(labelStyleOf(f), l.width, l.height), l.left, l.top, l.width, l.height);
+        const Shown s(l, frame);
+        paintAt(cr, renderLabel(labelStyleOf(f), l.width, l.height, s.placed), s);
     } else if (kind == "fill") {
         setColour(cr, f.colour(5, Rgb{0, 0, 0}));
-        cairo_rectangle(cr, l.left, l.top, l.width, l.height);
+        cairo_rectangle(cr, frame.left + l.left * frame.scaleX, frame.top + l.top * frame.scaleY,
+                        l.width * frame.scaleX, l.height * frame.scaleY);
         cairo_fill(cr);
     } else if (kind == "outline") {
+        cairo_save(cr);
+        cairo_translate(cr, frame.left, frame.top);
+        cairo_scale(cr, frame.scaleX, frame.scaleY);
         setColour(cr, Rgb{0, 0, 0});
         cairo_set_line_width(cr, 1);
         cairo_rectangle(cr, l.left + 0.5, l.top + 0.5, l.width - 1, l.height - 1);
         cairo_stroke(cr);
+        cairo_restore(cr);
     }
 }
 
 } // namespace
 
 void paintScreen(cairo_t* cr, const KeyFields& f, double w, double h) {
-    Canvas screen(kScreenWidth, kScreenHeight);
-    fillAll(screen.cr(), f.colour(1, Rgb{255, 255, 255}));
+    fillAll(cr, f.colour(2, Rgb{255, 255, 255}));
+    const Frame frame(w, h);
+    cairo_rectangle(cr, frame.left, frame.top, kScreenWidth * frame.scaleX, kScreenHeight * frame.scaleY);
+    cairo_clip(cr);
+    fillAll(cr, f.colour(1, Rgb{255, 255, 255}));
     Drawn drawn;
     for (size_t i = 3; i < f.size(); ++i)
-        paintLayer(screen.cr(), Layer(f.text(i)), drawn);
-    fillAll(cr, f.colour(2, Rgb{255, 255, 255}));
-    // Whole pixels, so that the screen's edges stay sharp.
-    double scale = std::min(w / kScreenWidth, h / kScreenHeight);
-    double width = std::round(kScreenWidth * scale), height = std::round(kScreenHeight * scale);
-    paintBitmap(cr, screen.toBitmap(), std::floor((w - width) / 2), std::floor((h - height) / 2), width,
-                height);
+        paintLayer(cr, Layer(f.text(i)), frame, drawn);
 }
 
 } // namespace art::detail

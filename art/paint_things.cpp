@@ -169,7 +169,7 @@ void paintCaption(cairo_t* cr, const KeyFields& f, double w, double h) {
     l.fill = f.colour(2, palette::black);
     l.pixels = f.real(4, 0) * 4 / 3;
     l.bold = f.text(5) == "bold";
-    l.wrap = true;
+    l.wrap = l.text.find('\n') == std::string::npos;
     l.align = f.text(6) == "left" ? Align::Left : Align::Center;
     double m = std::max(2.0, std::min(w, h) * 0.04);
     drawLettering(cr, l, Box{m, m, w - 2 * m, h - 2 * m});

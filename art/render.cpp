@@ -62,13 +62,20 @@ constexpr Kind kinds[] = {
 
 constexpr std::string_view pressedPrefix = "pressed|";
 
-Bitmap renderPlain(std::string_view key, int width, int height) {
-    Canvas canvas(width, height);
+Placement clamped(Placement placed) {
+    placed.width = std::clamp(placed.width, 1, 8192);
+    placed.height = std::clamp(placed.height, 1, 8192);
+    return placed;
+}
+
+Bitmap renderPlain(std::string_view key, int width, int height, const Placement& placed) {
+    Canvas canvas(placed.width, placed.height);
     KeyFields fields(key);
     auto kind = std::find_if(std::begin(kinds), std::end(kinds),
                              [&](const Kind& k) { return k.name == fields.kind(); });
     Painter painter = kind == std::end(kinds) ? paintPlaceholder : kind->painter;
     cairo_save(canvas.cr());
+    enterPlacement(canvas.cr(), placed, width, height);
     painter(canvas.cr(), fields, width, height);
     cairo_restore(canvas.cr());
     return canvas.toBitmap();
@@ -79,19 +86,32 @@ Bitmap renderPlain(std::string_view key, int width, int height) {
 Bitmap render(std::string_view key, int width, int height) {
     width = std::clamp(width, 1, 8192);
     height = std::clamp(height, 1, 8192);
+    return render(key, width, height, Placement{width, height});
+}
+
+Bitmap render(std::string_view key, int width, int height, const Placement& placed) {
+    width = std::clamp(width, 1, 8192);
+    height = std::clamp(height, 1, 8192);
     // Pressed from the inside out: however many prefixes a key has, it needs no deeper stack.
     size_t presses = 0;
     while (key.starts_with(pressedPrefix)) {
         key.remove_prefix(pressedPrefix.size());
         ++presses;
     }
-    Bitmap picture = renderPlain(key, width, height);
+    if (presses == 0) return renderPlain(key, width, height, clamped(placed));
+    const Placement own{width, height};
+    Bitmap picture = renderPlain(key, width, height, own);
     for (; presses > 0; --presses) {
         Canvas canvas(width, height);
         paintPressed(canvas.cr(), picture, width, height);
         picture = canvas.toBitmap();
     }
-    return picture;
+    if (placed == own) return picture;
+    // Pressed at its own size, then placed.
+    Canvas canvas(clamped(placed).width, clamped(placed).height);
+    enterPlacement(canvas.cr(), placed, width, height);
+    paintBitmap(canvas.cr(), picture, 0, 0, width, height);
+    return canvas.toBitmap();
 }
 
 } // namespace art

@@ -9,10 +9,14 @@ namespace art {
 
 /// Raised whenever a change to the drawing code changes what a key draws, so stored pictures are redrawn.
 /// Label drawing counts too: the pictures of screens hold their labels.
-inline constexpr int drawingVersion = 5;
+inline constexpr int drawingVersion = 6;
 
 /// Draws the picture that `key` describes at width by height pixels. An unknown key draws a grey
 /// placeholder with a question mark. Safe to call from several threads at once.
 Bitmap render(std::string_view key, int width, int height);
+/// The picture as it is laid out at width by height, drawn where `placed` puts it: its lettering keeps the
+/// lines and places of that size, and its glyphs are drawn at the size shown. Whatever the placement leaves
+/// of the bitmap stays transparent.
+Bitmap render(std::string_view key, int width, int height, const Placement& placed);
 
 } // namespace art

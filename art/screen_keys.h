@@ -18,8 +18,9 @@ struct Place {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
-/// Builds a `screen` key layer by layer, the bottom one first. The screen is drawn at 1024 by 768 and then
-/// scaled, keeping its proportions, into the middle of the picture, on `margin`.
+/// Builds a `screen` key layer by layer, the bottom one first. The screen is scaled, keeping its proportions,
+/// into the middle of the picture, on `margin`; each layer is laid out at its size on the screen and drawn at
+/// its size in the picture, so that its lettering is drawn at the size it is read there.
 class ScreenKey {
   public:
     ScreenKey(Rgb window, Rgb margin);

@@ -152,6 +152,16 @@ PangoAttrList* rainbowColours(std::string_view text, const std::vector<Rgb>& col
     return list;
 }
 
+// Whether the lettering's outline and shadow, where it is drawn, come out thinner than a pixel: they would
+// only grey small lettering, which then reads best as plain hinted glyphs.
+bool decorationsVanish(cairo_t* cr, const Lettering& l, double pixels) {
+    double outline = l.outline ? 2 * l.outlineWidth : 0, shadow = l.shadow ? l.shadowOffset : 0;
+    if (outline <= 0 && shadow <= 0) return false;
+    double dx = pixels * std::max(outline, shadow), dy = 0;
+    cairo_user_to_device_distance(cr, &dx, &dy);
+    return std::hypot(dx, dy) < 1;
+}
+
 } // namespace
 
 void drawLettering(cairo_t* cr, const Lettering& l, Box box) {
@@ -168,10 +178,12 @@ void drawLettering(cairo_t* cr, const Lettering& l, Box box) {
     x -= shadow / 2;
     y -= shadow / 2;
 
+    // The layout keeps the measures of the size it was laid out at, so that lettering drawn through a
+    // scaling (a screen drawn smaller) keeps its lines and places; the glyphs are drawn at the size shown.
     cairo_save(cr);
-    pango_cairo_update_layout(cr, f.layout);
-    if (l.font == Font::Emoji) {
+    if (l.font == Font::Emoji || (l.rainbow.empty() && decorationsVanish(cr, l, f.pixels))) {
         cairo_move_to(cr, x, y);
+        if (l.font == Font::Gothic) setColour(cr, l.fill);
         pango_cairo_show_layout(cr, f.layout);
         cairo_restore(cr);
         return;

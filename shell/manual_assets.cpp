@@ -68,15 +68,13 @@ namespace {
 using namespace manual;
 
 // The sizes at which the screen shows each kind of picture.
-constexpr int kStripWidth = 817, kStripHeight = 145;
 constexpr int kBannerWidth = 497, kBannerHeight = 41;
 constexpr int kHeadingWidth = 657, kHeadingHeight = 65;
 constexpr int kPageButtonWidth = 57, kPageButtonHeight = 73;
 constexpr int kChapterButtonWidth = 73, kChapterButtonHeight = 57;
 
 std::string stripLook(std::string_view text) {
-    // One size for every strip, so that a long sentence wraps rather than fills the strip in large type.
-    return art::caption(text, {.fore = {40, 40, 48}, .points = 28});
+    return art::caption(text, {.fore = {40, 40, 48}, .points = kStripPoints});
 }
 
 void addButton(assets::Catalogue& pack, const std::string& plain, const std::string& look, int width,

@@ -19,6 +19,10 @@ namespace manual {
 
 /// The page picture's size, as the manual shows it.
 inline constexpr int kPageWidth = 705, kPageHeight = 481;
+/// The explanation strip's size, and the one size of its lettering, so that a long sentence takes two lines
+/// rather than filling the strip in large type.
+inline constexpr int kStripWidth = 817, kStripHeight = 145;
+inline constexpr double kStripPoints = 28;
 
 // Chapter and page digits stand side by side in the names: chapter 3, page 7 is 37; the cover is 00.
 std::string pagePicture(int chapter, int page);

@@ -33,7 +33,7 @@ inline constexpr std::array<ChapterColours, kLastChapter + 1> kChapterColours{{
 /// One page of the guide: page 0 shows the course's menu, pages 1 to 9 one lesson each.
 struct PageText {
     std::string_view heading; ///< the lesson's name as its button on the menu letters it
-    std::string_view strip;   ///< the explanation strip, one sentence
+    std::string_view strip; ///< the explanation strip, one sentence; a line break stands where a space would
 };
 
 struct ChapterText {

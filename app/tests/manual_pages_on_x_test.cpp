@@ -56,19 +56,54 @@ struct Difference {
 // About 32 screen pixels: a small button, a word of a label.
 constexpr int kSquare = 20;
 
+// The page draws each control at its size there, its lettering hinted to whole pixels, so its edges are
+// sharper than those of the shrunken screenshot and fall a little apart from them. Both are blurred over
+// this many pixels each way before they are compared, which leaves a control in its place alike.
+constexpr int kBlur = 2;
+
+Channels blurred(const Channels& picture) {
+    Channels out(picture.size());
+    for (int y = 0; y < kShownHeight; ++y)
+        for (int x = 0; x < kShownWidth; ++x) {
+            std::array<double, 3>& sum = out[static_cast<size_t>(y) * kShownWidth + x];
+            for (int dy = -kBlur; dy <= kBlur; ++dy)
+                for (int dx = -kBlur; dx <= kBlur; ++dx) {
+                    const int sy = std::clamp(y + dy, 0, kShownHeight - 1),
+                              sx = std::clamp(x + dx, 0, kShownWidth - 1);
+                    for (size_t c = 0; c < 3; ++c)
+                        sum[c] += picture[static_cast<size_t>(sy) * kShownWidth + sx][c];
+                }
+            for (double& channel : sum)
+                channel /= (2 * kBlur + 1) * (2 * kBlur + 1);
+        }
+    return out;
+}
+
+// The page's part that shows the screen.
+Channels shownPart(const art::Bitmap& page) {
+    Channels out(static_cast<size_t>(kShownWidth) * kShownHeight);
+    for (int y = 0; y < kShownHeight; ++y)
+        for (int x = 0; x < kShownWidth; ++x) {
+            uint32_t p = page.pixels[static_cast<size_t>(y) * page.width + kShownLeft + x];
+            for (int c = 0; c < 3; ++c)
+                out[static_cast<size_t>(y) * kShownWidth + x][static_cast<size_t>(c)] =
+                    double((p >> (16 - 8 * c)) & 0xFF);
+        }
+    return out;
+}
+
 Difference difference(const Screenshot& shot, const art::Bitmap& page) {
-    const Channels small = shrunk(shot, kShownWidth, kShownHeight);
+    const Channels small = blurred(shrunk(shot, kShownWidth, kShownHeight)), drawn = blurred(shownPart(page));
     Difference d;
     size_t apart = 0;
     std::vector<double> squares(
         static_cast<size_t>((kShownWidth / kSquare + 1) * (kShownHeight / kSquare + 1)));
     for (int y = 0; y < kShownHeight; ++y)
         for (int x = 0; x < kShownWidth; ++x) {
-            uint32_t p = page.pixels[static_cast<size_t>(y) * page.width + kShownLeft + x];
-            const std::array<double, 3>& s = small[static_cast<size_t>(y) * kShownWidth + x];
+            const size_t i = static_cast<size_t>(y) * kShownWidth + x;
             double most = 0;
-            for (int c = 0; c < 3; ++c) {
-                double gap = std::abs(s[static_cast<size_t>(c)] - double((p >> (16 - 8 * c)) & 0xFF));
+            for (size_t c = 0; c < 3; ++c) {
+                double gap = std::abs(small[i][c] - drawn[i][c]);
                 d.mean += gap;
                 squares[static_cast<size_t>((y / kSquare) * (kShownWidth / kSquare + 1) + x / kSquare)] +=
                     gap;
@@ -91,9 +126,9 @@ art::Bitmap pageOf(int chapter, int page) {
     return picture ? *picture : art::Bitmap{};
 }
 
-// Within the blur of two scalings and of the pack's JPEG compression, which only soften edges (a page and
-// its screen differ by about 2 on the mean and 10 in their worst square); a control missing or out of place
-// makes a square differ by far more, and another screen differs by 20 or more on the mean.
+// Within the blur of the scalings and of the pack's JPEG compression, which only soften edges; a control
+// missing or out of place makes a square differ by far more, and another screen differs by 20 or more on the
+// mean.
 bool shows(const Difference& d) {
     return d.mean < 4 && d.apart < 0.01 && d.worst < 20;
 }

@@ -5,6 +5,11 @@
 #include "art/screen_keys.h"
 #include "pixels.h"
 
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace art {
@@ -39,6 +44,48 @@ TEST(ScreenArt, AnOutlineFramesTheInsideOfItsPlace) {
         EXPECT_EQ(at(screen, x, y).r, 0) << x << ", " << y;
     for (auto [x, y] : {std::pair{9, 20}, {40, 30}, {25, 60}, {25, 40}})
         EXPECT_EQ(at(screen, x, y).r, 255) << x << ", " << y;
+}
+
+// How strongly lettering stands out of its ground: the mean distance in luminance of its 25 strongest pixels
+// from the picture's median, its strokes. A picture drawn large and shrunk greys thin strokes.
+double strokeContrast(const Bitmap& b, int left, int top, int width, int height) {
+    std::vector<double> luminance;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
+            const testing::Pixel p = at(b, x, y);
+            luminance.push_back(0.3 * p.r + 0.59 * p.g + 0.11 * p.b);
+        }
+    std::vector<double> sorted = luminance;
+    std::ranges::nth_element(sorted, sorted.begin() + sorted.size() / 2);
+    const double ground = sorted[sorted.size() / 2];
+    for (double& l : luminance)
+        l = std::abs(l - ground);
+    std::ranges::sort(luminance, std::greater<>());
+    return std::accumulate(luminance.begin(), luminance.begin() + 25, 0.0) / 25;
+}
+
+// 705 by 481, the page begins the screen 32 pixels from its left and draws it at about 0.63.
+Bitmap pageOf(const std::function<void(ScreenKey&)>& layers) {
+    ScreenKey key({255, 255, 255}, {255, 255, 255});
+    layers(key);
+    return render(key.str(), 705, 481);
+}
+
+TEST(ScreenArt, LettersSmallButtonsAndLabelsOnAPageAsClearlyAsDrawnAtThatSize) {
+    // Buttons of 89 by 49 at the screen's top left: about 56 by 31 on the page.
+    for (std::string_view text : {"～ではない", "～ですか", "かわない", "キャンディー"}) {
+        const std::string face = button(text, Rgb{30, 90, 220});
+        const Bitmap page = pageOf([&](ScreenKey& k) { k.picture({0, 0, 89, 49}, face); });
+        const double atItsSize = strokeContrast(render(face, 56, 31), 4, 4, 48, 23);
+        EXPECT_NEAR(strokeContrast(page, 32 + 4, 4, 48, 23), atItsSize, 8) << text;
+    }
+    // The builders' progress labels, 57 by 17: about 36 by 11.
+    const LabelStyle label{.caption = "No.1", .points = 11.25};
+    const Bitmap page = pageOf([&](ScreenKey& k) { k.label({0, 0, 57, 17}, label); });
+    LabelStyle small = label;
+    small.points *= 481.0 / 768;
+    EXPECT_NEAR(strokeContrast(page, 32, 0, 36, 11), strokeContrast(renderLabel(small, 36, 11), 0, 0, 36, 11),
+                8);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The picture manual through the test host: its cover, its turns, its hint, its sounds and its files.
+#include "art/label.h"
 #include "assets/catalogue.h"
 #include "host/headless/harness.h"
 #include "shell/course_menus.h"
@@ -360,6 +361,32 @@ TEST(ManualAssets, CoverEveryPictureOfATourAndTellEveryPageApart) {
         for (int p = 0; p <= 9; ++p)
             headings.insert(pack.find("\\sotugyou\\m\\" + std::to_string(10 * c + p) + ".jpg")->artKey);
         EXPECT_EQ(headings.size(), 10u) << "chapter " << c;
+    }
+}
+
+// A strip is drawn at the strips' one size with the lines it gives: no word broken between lines, and no
+// word left alone on one.
+TEST(ManualStrips, KeepTheirLinesAtTheStripsOneSizeWithTwoWordsOrMoreEach) {
+    std::vector<std::string_view> strips{manual::coverStrip()};
+    for (int c = 1; c <= manual::kLastChapter; ++c)
+        for (const manual::PageText& page : manual::chapterText(c).pages)
+            strips.push_back(page.strip);
+    for (std::string_view strip : strips) {
+        SCOPED_TRACE(std::string(strip));
+        Strings lines;
+        for (size_t from = 0; from <= strip.size();) {
+            size_t end = std::min(strip.find('\n', from), strip.size());
+            lines.emplace_back(strip.substr(from, end - from));
+            from = end + 1;
+        }
+        for (const std::string& line : lines)
+            EXPECT_NE(line.find(' '), std::string::npos) << "a word alone: " << line;
+        // The lettering's box, within the caption's margins.
+        const art::DrawnCaption drawn =
+            art::drawnCaption({.caption = std::string(strip), .points = manual::kStripPoints},
+                              manual::kStripWidth - 12, manual::kStripHeight - 12);
+        EXPECT_EQ(drawn.points, manual::kStripPoints);
+        EXPECT_EQ(drawn.lines, lines);
     }
 }
 
