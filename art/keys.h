@@ -10,6 +10,9 @@
 namespace art {
 
 enum class Mood { Closed, Open, Puzzled, Amazed, Cross, Crying };
+/// Where a letter stands: alone, or on the four lines of handwriting paper, which show how tall a small
+/// letter is (a lone o looks like O).
+enum class Paper { Plain, Lined };
 enum class Mouth { Open, Closed, Crossed };
 
 /// Lettering in `fill` with a darker outline (or `outline`) and a grey drop shadow, on white.
@@ -52,7 +55,7 @@ Mood moodNamed(std::string_view name);
 /// A colour-emoji picture of a thing filling the picture; with a word, the word under it, and optionally
 /// its Japanese. The course's pictures of things carry no word: the labels beside them show it.
 std::string thing(std::string_view emoji, std::string_view word = {}, std::string_view gloss = {});
-std::string letter(std::string_view text, Rgb colour);
+std::string letter(std::string_view text, Rgb colour, Paper paper = Paper::Plain);
 std::string numeral(int n, Rgb colour);
 std::string clockFace(int hour, int minute);
 /// A sentence's main thing above the sentence.

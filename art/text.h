@@ -65,4 +65,12 @@ struct Lettering {
 /// Draws the lettering inside the box, shrunk where it would not fit.
 void drawLettering(cairo_t* cr, const Lettering& lettering, Box box);
 
+/// Draws the lettering on the four lines of handwriting paper, ruled `lineWidth` wide from `left` to
+/// `right`: the top line that tall letters reach, the waist line at the top of an x, the red base line it
+/// stands on and the line that the tails of g and p reach. The lines are as far apart as fit the box with
+/// the widest small letter between them, so that every letter drawn in the same box stands on the same
+/// lines, each at its own height, centred across the box.
+void drawOnLinedPaper(cairo_t* cr, const Lettering& lettering, Box box, double left, double right,
+                      double lineWidth);
+
 } // namespace art::detail

@@ -2,6 +2,8 @@
 // shows or asks these items under the same numbers.
 #pragma once
 
+#include "art/keys.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -93,5 +95,8 @@ std::string alphabetLetter(int k, bool capital);
 /// Letter k as the charts and the writing pad draw it: the small g and l in the forms a child learns to
 /// write, a single-storey g and an l with a tail (so that it is not taken for a capital I).
 std::string writtenLetter(int k, bool capital);
+/// What a letter drawn alone stands on: the small letters on handwriting lines, so that their size shows (a
+/// lone o, s or x looks like its capital).
+art::Paper letterPaper(bool capital);
 
 } // namespace zarnavel
