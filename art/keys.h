@@ -41,7 +41,7 @@ std::string logo(int part = 1);               ///< 1 the name, 2 the tagline
 /// A white rounded panel filling the picture, bordered with diagonal rainbow stripes.
 std::string rainbowFrame();
 std::string manualCover(); ///< the name logo above マニュアル in large letters
-/// A wide banner: the emoji at the left, the text in rainbow letters beside it ("bye bye").
+/// A wide banner: the emoji at the left, the text in rainbow letters beside it ("バイバイ").
 std::string greeting(std::string_view emoji, std::string_view text);
 std::string namePlate(std::string_view text = "Zarnavel");
 std::string handCursor();
@@ -64,7 +64,7 @@ std::string mouth(Mouth kind);
 std::string star(bool on);
 /// The feedback box: 1 closed, 2 and 3 opening, 4 open with a blue ×, 5 open with a red ○.
 std::string feedbackBox(int frame);
-/// A brown book with "Dic." on its cover, closed or open.
+/// A brown book with じしょ on its cover, closed, or open at a page of English and one of Japanese.
 std::string dictionary(bool open);
 
 struct CaptionStyle {

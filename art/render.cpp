@@ -2,6 +2,7 @@
 
 #include "art/canvas.h"
 #include "art/painters.h"
+#include "art/text.h"
 
 #include <algorithm>
 #include <string_view>
@@ -92,6 +93,12 @@ Bitmap render(std::string_view key, int width, int height) {
         picture = canvas.toBitmap();
     }
     return picture;
+}
+
+std::vector<std::string> writtenTexts(std::string_view key) {
+    WrittenTexts written;
+    render(key, 100, 100);
+    return written.texts();
 }
 
 } // namespace art

@@ -106,6 +106,18 @@ PangoLayout* TextEngine::layout(std::string_view text, Font font, double pixels,
     return layout_;
 }
 
+void TextEngine::written(std::string_view text) {
+    if (written_ && !text.empty()) written_->emplace_back(text);
+}
+
+WrittenTexts::WrittenTexts() : outer_(TextEngine::forThisThread().written_) {
+    TextEngine::forThisThread().written_ = &texts_;
+}
+
+WrittenTexts::~WrittenTexts() {
+    TextEngine::forThisThread().written_ = outer_;
+}
+
 namespace {
 
 struct Fitted {
@@ -207,6 +219,7 @@ void paintLayout(cairo_t* cr, const Lettering& l, const Fitted& f, double x, dou
 
 void drawLettering(cairo_t* cr, const Lettering& l, Box box) {
     if (l.text.empty() || box.w <= 0 || box.h <= 0) return;
+    TextEngine::forThisThread().written(l.text);
     Fitted f = fit(l, box);
     double x = l.align == Align::Left    ? box.x - f.ink.x
                : l.align == Align::Right ? box.x + box.w - f.ink.x - f.ink.width
@@ -262,6 +275,7 @@ void drawOnLinedPaper(cairo_t* cr, const Lettering& l, Box box, double left, dou
     rule(lines.base, palette::guideBaseLine);
     cairo_restore(cr);
 
+    TextEngine::forThisThread().written(l.text);
     PangoLayout* layout = TextEngine::forThisThread().layout(l.text, l.font, lines.pixels, l.bold);
     PangoRectangle ink;
     pango_layout_get_pixel_extents(layout, &ink, nullptr);
