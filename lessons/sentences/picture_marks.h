@@ -3,6 +3,7 @@
 #pragma once
 
 #include "art/scene_keys.h"
+#include "lessons/picture/animal_words.h"
 #include "lessons/picture/day_words.h"
 #include "lessons/picture/sonota_words.h"
 
@@ -93,6 +94,10 @@ art::Figure boardPicture(const std::array<Row, N>& board, std::string_view engli
     throw std::invalid_argument("no board word " + std::string(english));
 }
 
+/// The people board's pupil with a school bag: a student, drawn alike in every sentence.
+inline art::Figure student() {
+    return boardPicture(kAnimalWords, "student");
+}
 /// The days board's calendar leaf of a weekday ("Saturday"): "on Saturdays".
 inline art::Figure onDay(std::string_view day) {
     return boardPicture(kDayWords, day);

@@ -58,7 +58,7 @@ Pictures beVerbs2() {
         scene({you(), emoji("🐕"), mine()}),
         scene({you(), emoji("🐈"), yours()}),
         scene({you(), emoji("👜"), whose({cast(Hana)})}),
-        scene({you(), far(emoji("📓"))}),
+        scene({you(), far(emoji("🗒️"))}),
         scene({you(), far(emoji("🍊"))}),
         scene({you(), far(emoji("🍦")), far(mine())}),
         scene({you(), far(emoji("🐦")), far(yours())}),
@@ -107,10 +107,10 @@ Pictures generalVerbs1() {
         scene({emoji("👫"), me(), small(emoji("🗣️")), small(emoji("🇬🇧"))}),
         scene({emoji("🧒", 2), emoji("🎹"), afterSchool()}),
         scene({emoji("👭"), emoji("🐈", 3), liking()}),
-        scene({emoji("🧑‍🎓", 2), small(walker()), emoji("🏫")}),
+        scene({student(), student(), small(walker()), emoji("🏫")}),
         scene({cast(Bob), cast(Daniel), small(coming()), emoji("🏠"), mine()}),
         scene({emoji("👨"), emoji("👩"), mine(), liking(), emoji("📺")}),
-        scene({emoji("🧑‍🎓", 3), math}),
+        scene({student(), student(), math}),
     };
 }
 
@@ -139,7 +139,7 @@ Pictures generalVerbs2() {
         scene({driving("👨"), yours()}),
         scene({emoji("👩"), whose({cast(Hana)}), small(walker()), emoji("🏊")}),
         scene({emoji("👧"), emoji("🏊‍♀️")}),
-        scene({emoji("🧑‍🎓"), emoji("⚽")}),
+        scene({student(), emoji("⚽")}),
         scene({emoji("👦"), emoji("⚾"), cast(Daniel)}),
         scene({emoji("🧑‍🏫"), ours(), small(emoji("🗣️")), small(emoji("🇬🇧")), small(emoji("🏫"))}),
         scene({emoji("👦"), emoji("🎸")}),

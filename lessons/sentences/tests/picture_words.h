@@ -102,9 +102,9 @@ inline std::string subjectOf(std::string_view english) {
     return {};
 }
 
-/// What the picture lacks of a general-verb sentence's likes, goes or comes to, drives, days, every day and
-/// after school, one line each, and a day, every day or after school it shows that the words do not say.
-/// Empty when it shows them all.
+/// What the picture lacks of a general-verb sentence's students, likes, goes or comes to, drives, days, every
+/// day and after school, one line each, and a day, every day or after school it shows that the words do not
+/// say. Empty when it shows them all.
 inline std::vector<std::string> unshownWords(std::string_view english, std::string_view picture) {
     using namespace marks;
     std::string text = " ";
@@ -127,6 +127,9 @@ inline std::vector<std::string> unshownWords(std::string_view english, std::stri
     }
     if (says("go to") || says("goes to")) expect(shows(walker()), "goes to: the walker facing the place");
     if (says("come to") || says("comes to")) expect(shows(coming()), "comes to: the runner facing the place");
+    // A graduation cap would say university: a school's pupils carry their school bags.
+    if (says("student") || says("students") || says("jounior high school"))
+        expect(shows(student()), "student: the people board's pupil with a school bag");
     if (says("drive") || says("drives"))
         expect(picture.find("arrangement;🚘") != std::string_view::npos, "drives: a driver");
     expect(says("every day") == shows(everyDay()), "every day: the board's every-day picture, only then");
