@@ -16,6 +16,10 @@ std::string dog(DogPose pose, int x, bool facingLeft, int stride) {
         .str();
 }
 
+Figure candy() {
+    return {"dog"};
+}
+
 std::string baseballKit(int n, int shirtNumber) {
     return detail::KeyWriter("baseballKit").add(n).add(shirtNumber).str();
 }

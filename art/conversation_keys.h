@@ -2,6 +2,8 @@
 // dressed for baseball.
 #pragma once
 
+#include "art/scene_keys.h"
+
 #include <string>
 
 namespace art {
@@ -12,6 +14,8 @@ enum class DogPose { Standing, Running, Sitting, Barking };
 /// she faces right unless `facingLeft`; a running dog's legs reach out on even `stride`s and gather on odd
 /// ones. A barking dog has a candy in front of her nose.
 std::string dog(DogPose pose, int x, bool facingLeft, int stride = 0);
+/// Candy standing, facing right, as a figure of a scene: the dog as the conversation draws her.
+Figure candy();
 
 /// Cast figure n (as `character` draws it) in a baseball cap with a bat on the shoulder and `shirtNumber`
 /// on the shirt.

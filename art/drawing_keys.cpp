@@ -4,8 +4,11 @@
 
 namespace art {
 
-std::string letterTemplate(std::string_view letter) {
-    return detail::KeyWriter("template").add(letter).str();
+std::string letterTemplate(std::string_view letter, Paper paper) {
+    detail::KeyWriter key("template");
+    key.add(letter);
+    if (paper == Paper::Lined) key.add(std::string_view("lined"));
+    return key.str();
 }
 
 std::string eraser() {

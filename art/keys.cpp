@@ -104,8 +104,11 @@ std::string thing(std::string_view emoji, std::string_view word, std::string_vie
     return KeyWriter("thing").add(emoji).add(word).add(gloss).str();
 }
 
-std::string letter(std::string_view text, Rgb colour) {
-    return KeyWriter("letter").add(text).add(colour).str();
+std::string letter(std::string_view text, Rgb colour, Paper paper) {
+    KeyWriter key("letter");
+    key.add(text).add(colour);
+    if (paper == Paper::Lined) key.add(std::string_view("lined"));
+    return key.str();
 }
 std::string numeral(int n, Rgb colour) {
     return letter(std::to_string(n), colour);

@@ -10,6 +10,9 @@
 namespace art {
 
 enum class Mood { Closed, Open, Puzzled, Amazed, Cross, Crying };
+/// Where a letter stands: alone, or on the four lines of handwriting paper, which show how tall a small
+/// letter is (a lone o looks like O).
+enum class Paper { Plain, Lined };
 enum class Mouth { Open, Closed, Crossed };
 
 /// Lettering in `fill` with a darker outline (or `outline`) and a grey drop shadow, on white.
@@ -38,7 +41,7 @@ std::string logo(int part = 1);               ///< 1 the name, 2 the tagline
 /// A white rounded panel filling the picture, bordered with diagonal rainbow stripes.
 std::string rainbowFrame();
 std::string manualCover(); ///< the name logo above マニュアル in large letters
-/// A wide banner: the emoji at the left, the text in rainbow letters beside it ("bye bye").
+/// A wide banner: the emoji at the left, the text in rainbow letters beside it ("バイバイ").
 std::string greeting(std::string_view emoji, std::string_view text);
 std::string namePlate(std::string_view text = "Zarnavel");
 std::string handCursor();
@@ -52,7 +55,7 @@ Mood moodNamed(std::string_view name);
 /// A colour-emoji picture of a thing filling the picture; with a word, the word under it, and optionally
 /// its Japanese. The course's pictures of things carry no word: the labels beside them show it.
 std::string thing(std::string_view emoji, std::string_view word = {}, std::string_view gloss = {});
-std::string letter(std::string_view text, Rgb colour);
+std::string letter(std::string_view text, Rgb colour, Paper paper = Paper::Plain);
 std::string numeral(int n, Rgb colour);
 std::string clockFace(int hour, int minute);
 /// A sentence's main thing above the sentence.
@@ -61,7 +64,7 @@ std::string mouth(Mouth kind);
 std::string star(bool on);
 /// The feedback box: 1 closed, 2 and 3 opening, 4 open with a blue ×, 5 open with a red ○.
 std::string feedbackBox(int frame);
-/// A brown book with "Dic." on its cover, closed or open.
+/// A brown book with じしょ on its cover, closed, or open at a page of English and one of Japanese.
 std::string dictionary(bool open);
 
 struct CaptionStyle {

@@ -2,6 +2,7 @@
 
 #include "art/canvas.h"
 #include "art/caption_layout.h"
+#include "art/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +97,7 @@ Bitmap renderLabel(const LabelStyle& style, int width, int height, const Placeme
     enterPlacement(cr, placed, f.width, f.height);
     if (style.opaque) fillAll(cr, style.back);
     if (!style.caption.empty()) {
+        TextEngine::forThisThread().written(style.caption);
         PangoLayout* layout = fitted(style, f).layout;
         cairo_save(cr);
         cairo_rectangle(cr, f.inset, f.inset, f.width - 2 * f.inset, f.height - 2 * f.inset);

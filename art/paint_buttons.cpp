@@ -12,7 +12,7 @@ namespace art::detail {
 
 namespace {
 
-void lettered(cairo_t* cr, std::string_view text, Rgb fill, Rgb outline, Box box) {
+Lettering letteredStyle(std::string_view text, Rgb fill, Rgb outline) {
     Lettering l;
     l.text = withYen(text);
     l.fill = fill;
@@ -21,7 +21,11 @@ void lettered(cairo_t* cr, std::string_view text, Rgb fill, Rgb outline, Box box
     l.shadow = palette::shadow;
     l.shadowOffset = 0.07;
     l.wrap = text.find('\n') != std::string_view::npos;
-    drawLettering(cr, l, box);
+    return l;
+}
+
+void lettered(cairo_t* cr, std::string_view text, Rgb fill, Rgb outline, Box box) {
+    drawLettering(cr, letteredStyle(text, fill, outline), box);
 }
 
 // A glossy rounded plate filling the rectangle: the shared body of buttons, tabs and the close face.
@@ -82,7 +86,13 @@ void paintLetter(cairo_t* cr, const KeyFields& f, double w, double h) {
     fillAll(cr, palette::white);
     Rgb fill = f.colour(2, palette::red);
     double m = std::min(w, h) * 0.1;
-    lettered(cr, f.text(1), fill, palette::darker(fill, 0.45), Box{m, m, w - 2 * m, h - 2 * m});
+    Box box{m, m, w - 2 * m, h - 2 * m};
+    if (f.text(3) != "lined") {
+        lettered(cr, f.text(1), fill, palette::darker(fill, 0.45), box);
+        return;
+    }
+    drawOnLinedPaper(cr, letteredStyle(f.text(1), fill, palette::darker(fill, 0.45)), box, 0, w,
+                     std::max(1.0, h * 0.012));
 }
 
 void paintButton(cairo_t* cr, const KeyFields& f, double w, double h) {

@@ -148,6 +148,18 @@ void paintDog(cairo_t* cr, const KeyFields& f, double w, double h) {
     drawDog(cr, f.text(1), f.number(4, 0));
 }
 
+void candyInSquare(cairo_t* cr, double x, double y, double side) {
+    // Standing, she spans about 61 by 50 units: from her tail at -25 to her nose at 36, her ears to her paws.
+    constexpr double width = 61, middleX = 5.5, middleY = ground - 25;
+    cairo_save(cr);
+    cairo_translate(cr, x + side / 2, y + side / 2);
+    double scale = side * 0.92 / width;
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -middleX, -middleY);
+    drawDog(cr, "standing", 0);
+    cairo_restore(cr);
+}
+
 void paintBaseballKit(cairo_t* cr, const KeyFields& f, double w, double h) {
     cairo_save(cr);
     paintCharacter(cr, KeyFields(character(f.number(1, 1), Mood::Open)), w, h);

@@ -22,7 +22,12 @@ void paintTemplate(cairo_t* cr, const KeyFields& f, double w, double h) {
     l.outline = kTraceCyan;
     l.outlineWidth = 0.022;
     // Between the side buttons (x up to 145 and from 872 of 1024) and above the swatches (from y 696 of 768).
-    drawLettering(cr, l, Box{w * 0.16, h * 0.02, w * 0.68, h * 0.86});
+    Box box{w * 0.16, h * 0.02, w * 0.68, h * 0.86};
+    if (f.text(2) != "lined") {
+        drawLettering(cr, l, box);
+        return;
+    }
+    drawOnLinedPaper(cr, l, box, w * 0.17, w * 0.83, std::max(1.0, h * 0.005));
 }
 
 void paintEraser(cairo_t* cr, const KeyFields&, double w, double h) {

@@ -244,12 +244,16 @@ void paintDictionary(cairo_t* cr, const KeyFields& f, double w, double h) {
     cairo_rectangle(cr, 18, 8, 8, 84);
     setColour(cr, palette::darker(brown, 0.3));
     cairo_fill(cr);
+    // Its name in kana on a cream title panel, as a child's dictionary has it.
+    roundedRect(cr, 30, 30, 40, 30, 3);
+    setColour(cr, Rgb{255, 240, 200});
+    cairo_fill_preserve(cr);
+    strokeWith(cr, Rgb{230, 180, 60}, 1.5);
     Lettering l;
-    l.text = "Dic.";
-    l.fill = Rgb{255, 215, 90};
-    l.outline = palette::darker(brown, 0.5);
-    l.outlineWidth = 0.05;
-    drawLettering(cr, l, Box{28, 36, 42, 24});
+    l.text = "じしょ";
+    l.bold = true;
+    l.fill = palette::darker(brown, 0.35);
+    drawLettering(cr, l, Box{32, 34, 36, 22});
 }
 
 void paintHand(cairo_t* cr, const KeyFields&, double w, double h) {

@@ -23,7 +23,7 @@ namespace {
 constexpr double kOwnerArrow = 0.35;
 
 struct SceneFigure {
-    std::string kind;  // "cast", "emoji", "clock", "price", "calendar", "arrangement", "owner"
+    std::string kind;  // "cast", "dog", "emoji", "clock", "price", "calendar", "arrangement", "owner"
     std::string glyph; // an arrangement's: its parts; an owner's: its own scene
     int a = 0, b = 0;
     double weight = 1;
@@ -301,6 +301,8 @@ void drawFigures(cairo_t* cr, const std::vector<SceneFigure>& figures, double w,
             }
             if (fig.kind == "cast") {
                 inSquare(cr, paintCharacter, character(fig.a, moodNamed(fig.glyph)), left, top, side);
+            } else if (fig.kind == "dog") {
+                candyInSquare(cr, left, top, side);
             } else if (fig.kind == "clock") {
                 inSquare(cr, paintClock, clockFace(fig.a, fig.b), left, top, side);
             } else if (fig.kind == "emoji") {

@@ -59,6 +59,8 @@ void paintArrangement(cairo_t*, const KeyFields&, double w, double h);
 void paintCalendar(cairo_t*, const KeyFields&, double w, double h);
 
 void paintDog(cairo_t*, const KeyFields&, double w, double h);
+/// Candy standing, facing right, filling the square of `side` at (x, y) with no lawn or sky round her.
+void candyInSquare(cairo_t* cr, double x, double y, double side);
 void paintBaseballKit(cairo_t*, const KeyFields&, double w, double h);
 
 void paintFlagBoy(cairo_t*, const KeyFields&, double w, double h);

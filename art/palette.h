@@ -15,6 +15,9 @@ inline constexpr Rgb green{40, 170, 70};
 inline constexpr Rgb yellow{255, 200, 30};
 inline constexpr Rgb orange{255, 140, 30};
 inline constexpr Rgb skin{255, 218, 185};
+/// Handwriting paper's lines: blue, the base line red, as a child's English exercise book rules them.
+inline constexpr Rgb guideLine{150, 165, 215};
+inline constexpr Rgb guideBaseLine{240, 140, 150};
 
 /// Towards black by `amount` (0 to 1).
 constexpr Rgb darker(Rgb c, double amount) {

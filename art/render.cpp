@@ -2,6 +2,7 @@
 
 #include "art/canvas.h"
 #include "art/painters.h"
+#include "art/text.h"
 
 #include <algorithm>
 #include <string_view>
@@ -112,6 +113,12 @@ Bitmap render(std::string_view key, int width, int height, const Placement& plac
     enterPlacement(canvas.cr(), placed, width, height);
     paintBitmap(canvas.cr(), picture, 0, 0, width, height);
     return canvas.toBitmap();
+}
+
+std::vector<std::string> writtenTexts(std::string_view key) {
+    WrittenTexts written;
+    render(key, 100, 100);
+    return written.texts();
 }
 
 } // namespace art

@@ -3,13 +3,15 @@
 
 #include "art/bitmap.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace art {
 
 /// Raised whenever a change to the drawing code changes what a key draws, so stored pictures are redrawn.
 /// Label drawing counts too: the pictures of screens hold their labels.
-inline constexpr int drawingVersion = 6;
+inline constexpr int drawingVersion = 7;
 
 /// Draws the picture that `key` describes at width by height pixels. An unknown key draws a grey
 /// placeholder with a question mark. Safe to call from several threads at once.
@@ -18,5 +20,8 @@ Bitmap render(std::string_view key, int width, int height);
 /// lines and places of that size, and its glyphs are drawn at the size shown. Whatever the placement leaves
 /// of the bitmap stays transparent.
 Bitmap render(std::string_view key, int width, int height, const Placement& placed);
+
+/// The texts that drawing `key` writes on it, in the order written: what a child can read there.
+std::vector<std::string> writtenTexts(std::string_view key);
 
 } // namespace art

@@ -1,8 +1,10 @@
 #include "art/text.h"
 
 #include "art/canvas.h"
+#include "art/palette.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fontconfig/fontconfig.h>
 #include <iostream>
@@ -104,6 +106,18 @@ PangoLayout* TextEngine::layout(std::string_view text, Font font, double pixels,
     return layout_;
 }
 
+void TextEngine::written(std::string_view text) {
+    if (written_ && !text.empty()) written_->emplace_back(text);
+}
+
+WrittenTexts::WrittenTexts() : outer_(TextEngine::forThisThread().written_) {
+    TextEngine::forThisThread().written_ = &texts_;
+}
+
+WrittenTexts::~WrittenTexts() {
+    TextEngine::forThisThread().written_ = outer_;
+}
+
 namespace {
 
 struct Fitted {
@@ -162,17 +176,8 @@ bool decorationsVanish(cairo_t* cr, const Lettering& l, double pixels) {
     return std::hypot(dx, dy) < 1;
 }
 
-} // namespace
-
-void drawLettering(cairo_t* cr, const Lettering& l, Box box) {
-    if (l.text.empty() || box.w <= 0 || box.h <= 0) return;
-    Fitted f = fit(l, box);
-    double x = l.align == Align::Left    ? box.x - f.ink.x
-               : l.align == Align::Right ? box.x + box.w - f.ink.x - f.ink.width
-                                         : box.x + (box.w - f.ink.width) / 2 - f.ink.x;
-    double y = l.valign == VAlign::Top      ? box.y - f.ink.y
-               : l.valign == VAlign::Bottom ? box.y + box.h - f.ink.y - f.ink.height
-                                            : box.y + (box.h - f.ink.height) / 2 - f.ink.y;
+// Paints a laid-out lettering with its top left at (x, y): shadow, outline, then the fill or the rainbow.
+void paintLayout(cairo_t* cr, const Lettering& l, const Fitted& f, double x, double y) {
     double shadow = f.pixels * l.shadowOffset;
     double stroke = f.pixels * l.outlineWidth;
     x -= shadow / 2;
@@ -220,6 +225,77 @@ void drawLettering(cairo_t* cr, const Lettering& l, Box box) {
         pango_layout_set_attributes(f.layout, nullptr);
     }
     cairo_restore(cr);
+}
+
+} // namespace
+
+void drawLettering(cairo_t* cr, const Lettering& l, Box box) {
+    if (l.text.empty() || box.w <= 0 || box.h <= 0) return;
+    TextEngine::forThisThread().written(l.text);
+    Fitted f = fit(l, box);
+    double x = l.align == Align::Left    ? box.x - f.ink.x
+               : l.align == Align::Right ? box.x + box.w - f.ink.x - f.ink.width
+                                         : box.x + (box.w - f.ink.width) / 2 - f.ink.x;
+    double y = l.valign == VAlign::Top      ? box.y - f.ink.y
+               : l.valign == VAlign::Bottom ? box.y + box.h - f.ink.y - f.ink.height
+                                            : box.y + (box.h - f.ink.height) / 2 - f.ink.y;
+    paintLayout(cr, l, f, x, y);
+}
+
+namespace {
+
+// The four lines as heights in the picture, and the letter size that stands on them.
+struct GuideLines {
+    double pixels, top, waist, base, bottom;
+};
+
+GuideLines guideLines(const Lettering& l, Box box) {
+    // Measured large, then scaled: the lines are the tops of l and x, the base line and the foot of p.
+    constexpr double reference = 200;
+    PangoLayout* layout = TextEngine::forThisThread().layout("l", l.font, reference, l.bold);
+    double base = double(pango_layout_get_baseline(layout)) / PANGO_SCALE;
+    auto ink = [&](std::string_view text) {
+        pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+        PangoRectangle r;
+        pango_layout_get_extents(layout, &r, nullptr);
+        return std::array<double, 3>{double(r.y) / PANGO_SCALE, double(r.y + r.height) / PANGO_SCALE,
+                                     double(r.width) / PANGO_SCALE};
+    };
+    double top = ink("l")[0], waist = ink("x")[0], bottom = ink("p")[1], widest = ink("m")[2];
+    double extra = reference * ((l.outline ? 2 * l.outlineWidth : 0.0) + l.shadowOffset);
+    double scale = std::min(box.h / (bottom - top + extra), box.w / (widest + extra));
+    double first = box.y + (box.h - (bottom - top) * scale) / 2;
+    auto at = [&](double y) { return first + (y - top) * scale; };
+    return {reference * scale, at(top), at(waist), at(base), at(bottom)};
+}
+
+} // namespace
+
+void drawOnLinedPaper(cairo_t* cr, const Lettering& l, Box box, double left, double right, double lineWidth) {
+    if (l.text.empty() || box.w <= 0 || box.h <= 0) return;
+    const GuideLines lines = guideLines(l, box);
+    cairo_save(cr);
+    cairo_set_line_width(cr, lineWidth);
+    auto rule = [&](double y, Rgb colour) {
+        cairo_move_to(cr, left, y);
+        cairo_line_to(cr, right, y);
+        setColour(cr, colour);
+        cairo_stroke(cr);
+    };
+    for (double y : {lines.top, lines.waist, lines.bottom})
+        rule(y, palette::guideLine);
+    rule(lines.base, palette::guideBaseLine);
+    cairo_restore(cr);
+
+    TextEngine::forThisThread().written(l.text);
+    PangoLayout* layout = TextEngine::forThisThread().layout(l.text, l.font, lines.pixels, l.bold);
+    PangoRectangle ink;
+    pango_layout_get_pixel_extents(layout, &ink, nullptr);
+    double base = double(pango_layout_get_baseline(layout)) / PANGO_SCALE;
+    // The letter itself stands on the line, its shadow falls below it.
+    double shadow = lines.pixels * l.shadowOffset / 2;
+    paintLayout(cr, l, Fitted{layout, lines.pixels, ink}, box.x + (box.w - ink.width) / 2.0 - ink.x + shadow,
+                lines.base - base + shadow);
 }
 
 } // namespace art::detail

@@ -31,13 +31,31 @@ class TextEngine {
 
     /// The engine's one layout, reset to `text` in the font at `pixels` height, no wrap, left-aligned.
     PangoLayout* layout(std::string_view text, Font font, double pixels, bool bold = false);
+    /// Every text drawn on this thread passes here, so that a WrittenTexts can read what a picture says.
+    void written(std::string_view text);
 
   private:
+    friend class WrittenTexts;
+    std::vector<std::string>* written_ = nullptr;
     TextEngine();
     PangoFontMap* fontMap_;
     PangoContext* context_;
     PangoLayout* layout_;
     PangoFontDescription* description_;
+};
+
+/// While it lives, the texts drawn on its thread are kept in it, in the order drawn.
+class WrittenTexts {
+  public:
+    WrittenTexts();
+    ~WrittenTexts();
+    WrittenTexts(const WrittenTexts&) = delete;
+    WrittenTexts& operator=(const WrittenTexts&) = delete;
+    const std::vector<std::string>& texts() const { return texts_; }
+
+  private:
+    std::vector<std::string> texts_;
+    std::vector<std::string>* outer_;
 };
 
 /// The Japanese proportional Gothic family to draw with: IPAPGothic, or another Japanese face.
@@ -64,5 +82,13 @@ struct Lettering {
 
 /// Draws the lettering inside the box, shrunk where it would not fit.
 void drawLettering(cairo_t* cr, const Lettering& lettering, Box box);
+
+/// Draws the lettering on the four lines of handwriting paper, ruled `lineWidth` wide from `left` to
+/// `right`: the top line that tall letters reach, the waist line at the top of an x, the red base line it
+/// stands on and the line that the tails of g and p reach. The lines are as far apart as fit the box with
+/// the widest small letter between them, so that every letter drawn in the same box stands on the same
+/// lines, each at its own height, centred across the box.
+void drawOnLinedPaper(cairo_t* cr, const Lettering& lettering, Box box, double left, double right,
+                      double lineWidth);
 
 } // namespace art::detail

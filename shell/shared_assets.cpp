@@ -28,7 +28,7 @@ void addSharedAssets(assets::Catalogue& c) {
     // The start-up screen's buttons and its goodbye picture, which grows to 825 by 305.
     c.buttonFaces("\\hako\\hajime.jpg", art::button("スタート", Rgb{255, 85, 30}), 129, 49);
     c.buttonFaces("\\hako\\yame.jpg", art::button("おわる", Rgb{30, 110, 225}), 129, 49);
-    c.picture("\\hako\\bye.jpg", art::greeting("👋", "bye bye"), 825, 305);
+    c.picture("\\hako\\bye.jpg", art::greeting("👋", "バイバイ"), 825, 305);
 
     c.sound("\\ongen\\yes.wav", Synth::Yes);
     c.sound("\\ongen\\no.wav", Synth::No);

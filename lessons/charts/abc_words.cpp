@@ -17,4 +17,8 @@ std::string writtenLetter(int k, bool capital) {
     return letter;
 }
 
+art::Paper letterPaper(bool capital) {
+    return capital ? art::Paper::Plain : art::Paper::Lined;
+}
+
 } // namespace zarnavel

@@ -2,6 +2,8 @@
 // shows or asks these items under the same numbers.
 #pragma once
 
+#include "art/keys.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -30,10 +32,14 @@ inline constexpr std::string_view kitchen =
     "sky #fff8e1; ground #d7ccc8 88; box 8 52 58 36 #eceff1 2; box 8 46 58 8 #90a4ae 1; "
     "dot 22 50 5 #455a64; dot 48 50 5 #455a64; 🍳 22 40 16; 🍲 48 38 16; box 70 18 24 70 #e0e0e0 3; "
     "line 72 44 92 44 #9e9e9e 1; line 88 26 88 38 #757575 2; line 88 50 88 64 #757575 2";
-// A bottle of dark blue ink with a pen dipped in, and a blot.
+// An open glass bottle of dark blue ink with a fountain pen's nib dipped in, and blots: a glue pot has
+// no pen and no ink to be seen through it.
 inline constexpr std::string_view ink =
-    "sky #ffffff; box 28 46 40 42 #283593 8; box 38 34 20 14 #37474f 2; box 34 60 28 14 #e8eaf6 2; "
-    "dot 80 84 6 #1a237e; dot 72 88 3 #1a237e; line 62 8 50 40 #212121 4; dot 50 40 3 #90caf9";
+    "sky #ffffff; box 30 48 50 42 #cfd8dc 10; box 33 60 44 27 #1a237e 8; box 44 36 22 14 #cfd8dc 3; "
+    "box 42 34 26 5 #90a4ae 2; 🖋️ 40 22 44 flip; dot 18 86 7 #1a237e; dot 10 78 3 #1a237e; "
+    "dot 26 94 2.5 #1a237e";
+// White milk in a glass, on a pale sky so that the white shows.
+inline constexpr std::string_view milk = "sky #dcecf8; 🥛 50 52 92 #ffffff #f0e8ba #f9f6e6";
 // A xylophone: bars from long to short on two rails, and two mallets.
 inline constexpr std::string_view xylophone =
     "sky #ffffff; box 10 50 80 4 #8d6e63 1; box 10 76 80 4 #8d6e63 1; box 12 36 11 50 #e53935 2; "
@@ -69,8 +75,8 @@ inline constexpr std::array<AbcWord, 26> AbcWords{{
     {"Japan", "にっぽん", "🗾", true},
     {"kitchen", "だいどころ", "", false, abc_drawings::kitchen},
     {"lemon", "レモン", "🍋"},
-    {"milk", "ぎゅうにゅう", "🥛"},
-    {"notebook", "ノート", "📓"},
+    {"milk", "ぎゅうにゅう", "", false, abc_drawings::milk},
+    {"notebook", "ノート", "🗒️"}, // ruled pages on a spiral: a bound cover would read as a book
     {"octopus", "たこ", "🐙"},
     {"piano", "ピアノ", "", false, abc_drawings::piano},
     {"question", "しつもん", "❓"},
@@ -93,5 +99,8 @@ std::string alphabetLetter(int k, bool capital);
 /// Letter k as the charts and the writing pad draw it: the small g and l in the forms a child learns to
 /// write, a single-storey g and an l with a tail (so that it is not taken for a capital I).
 std::string writtenLetter(int k, bool capital);
+/// What a letter drawn alone stands on: the small letters on handwriting lines, so that their size shows (a
+/// lone o, s or x looks like its capital).
+art::Paper letterPaper(bool capital);
 
 } // namespace zarnavel

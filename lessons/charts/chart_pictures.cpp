@@ -28,7 +28,8 @@ constexpr std::array<art::Rgb, 11> kRowColours{{{90, 90, 90},
 } // namespace
 
 std::string letterPicture(int k, bool capital) {
-    return art::letter(writtenLetter(k, capital), kLetterColours[static_cast<size_t>((k - 1) % 6)]);
+    return art::letter(writtenLetter(k, capital), kLetterColours[static_cast<size_t>((k - 1) % 6)],
+                       letterPaper(capital));
 }
 
 std::string numeralPicture(int n) {

@@ -2,9 +2,9 @@
 
 #include "art/arrangement_keys.h"
 #include "art/calendar_keys.h"
+#include "art/conversation_keys.h"
 #include "art/scene_keys.h"
 #include "lessons/dialogue/story_pictures.h"
-#include "lessons/picture/day_words.h"
 #include "lessons/sentences/picture_marks.h"
 
 #include <stdexcept>
@@ -28,12 +28,6 @@ using Pictures = std::vector<std::string>;
 constexpr int Mail = 1, Bob = 2, Lisa = 3, Daniel = 4, Hana = 5, Hiroshi = art::kHiroshi;
 const art::Mood Puzzled = art::Mood::Puzzled;
 
-// The days board's calendar leaf for Sunday, in a square of `side` centred on (x, y).
-std::string sundayLeaf(int x, int y, int side) {
-    return std::string(kDayWords[0].word.picture) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
-           std::to_string(side);
-}
-
 // In the conversation quizzes Hana's sisters are drawn as every picture of the course draws them, and Hiroshi
 // is his own figure.
 // A cross says "not" or "doesn't like", as in the conversation about Bob's Sundays.
@@ -54,12 +48,12 @@ Pictures beVerb() {
 
 Pictures generalVerb() {
     return {
-        scene({small(cast(Bob)), emoji("🐕"), small(emoji("🍬"))}),
-        scene({emoji("🐕"), emoji("🍬"), small(cast(Hana))}),
+        scene({small(cast(Bob)), art::candy(), small(emoji("🍬"))}),
+        scene({art::candy(), emoji("🍬"), small(cast(Hana))}),
         story::youngSistersHamster(),
         scene({cast(Lisa), emoji("🎾"), small(emoji("🎵")), small(emoji("💗"))}),
         scene({cast(Mail), emoji("🍳")}),
-        arrangement("cast 3 28 54 50;🎻 66 50 44;" + sundayLeaf(88, 80, 32)),
+        arrangement("cast 3 28 54 50;🎻 66 50 44;" + story::dayLeafParts("Sunday", 88, 80, 32)),
         scene({cast(Bob, Puzzled), emoji("⚽"), small(emoji("❌"))}),
         scene({oldSister(), whose({cast(Hana)}), emoji("🏊‍♀️"), small(emoji("🏫"))}),
         scene({cast(Bob, Puzzled), small(emoji("🏊‍♀️")), small(emoji("❌"))}, {oldSister(), whose({cast(Hana)})}),
@@ -68,7 +62,7 @@ Pictures generalVerb() {
 
 Pictures whQuestion() {
     return {
-        scene({cast(Lisa), emoji("🇦🇺"), small(emoji("⛰️"))}),
+        scene({cast(Lisa), emoji("🇦🇺"), art::arranged(story::cairnsParts())}),
         scene({cast(Lisa), emoji("🏊‍♀️"), calendar(2)}),
         scene({emoji("🇦🇺"), calendar(8), emoji("⛄")}),
         scene({cast(Hiroshi), small(emoji("🤝")), oldSister(), whose({cast(Hana)})}),
@@ -91,7 +85,7 @@ Pictures whAnswer() {
         scene({cast(Daniel), emoji("⚾"), small(emoji("💗"))}),
         scene({clock(8, 45)}),
         scene({cast(Hana), emoji("📖"), small(emoji("🇬🇧"))}),
-        scene({emoji("🎻"), small(cast(Lisa))}),
+        scene({art::arranged("🎻 44 54 84"), small(cast(Lisa))}), // clear of Lisa's square
         scene({cast(Bob), art::walker(), small(emoji("🏫"))}),
         scene({emoji("🖊️"), price(350)}),
         scene({emoji("👴"), small(cast(Hana))}),

@@ -25,16 +25,17 @@ using marks::mother;
 using marks::oldSister;
 using marks::youngSister;
 
-constexpr int kHana = 5, kBob = 2;
+constexpr int kMail = 1, kHana = 5, kBob = 2;
 
-// Candy runs off to the right, turns back at "Come here." and stops where she started from.
+// Candy runs off to the right, turns back at "Come here." and stops where she started from, her nose and
+// tail inside the picture all the way.
 std::string dogFrame(int frame) {
     using art::DogPose;
     if (frame == 1) return art::dog(DogPose::Standing, 50, true);
-    if (frame <= 8) return art::dog(DogPose::Running, 26 + (frame - 2) * 8, false, frame);
-    if (frame <= 14) return art::dog(DogPose::Running, 74 - (frame - 8) * 8, true, frame);
-    if (frame == 15) return art::dog(DogPose::Standing, 26, true);
-    if (frame == 16) return art::dog(DogPose::Sitting, 28, true);
+    if (frame <= 8) return art::dog(DogPose::Running, 36 + (frame - 2) * 5, false, frame);
+    if (frame <= 14) return art::dog(DogPose::Running, 66 - (frame - 8) * 5, true, frame);
+    if (frame == 15) return art::dog(DogPose::Standing, 36, true);
+    if (frame == 16) return art::dog(DogPose::Sitting, 36, true);
     return art::dog(DogPose::Barking, 58, true); // room for the barks and the candy in front of her
 }
 
@@ -68,19 +69,22 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
             {"\\kaiwa2\\cook2.jpg",
              arrangement("👨 18 30 32;👩 82 30 32;cast 1 50 36 40;🍲 50 76 36;💖 24 66 16;💖 76 66 16")},
             {"\\kaiwa2\\soccer.jpg", arrangement("🥅 50 40 64;⚽ 50 82 24")},
-            {"\\kaiwa2\\eat.jpg", arrangement("🍔 28 62 40;🍔 72 62 40;🍔 50 30 40")},
+            {"\\kaiwa2\\eat.jpg", arrangement("cast 2 38 50 72 open;🍔 64 64 28;🍔 86 78 18;🍔 86 56 18")},
             {"\\kaiwa2\\sister.jpg",
              arrangement(
                  "👧 30 46 58;cast 5 70 80 28;💗 8 12 12;🏅 84 18 22;🏀 88 46 16;🎾 62 16 14")},
-            {"\\kaiwa2\\swim.jpg", arrangement("sky #c8ecff;ground #3c96e6 60;🏊‍♀️ 50 58 60")},
+            // The swimming school's pool with its lanes, and the days she goes there.
+            {"\\kaiwa2\\swim.jpg",
+             arrangement("sky #e8f4ff;🏫 22 28 40;" + story::dayLeafParts("Tuesday", 62, 22, 26) + ";" +
+                         story::dayLeafParts("Friday", 86, 22, 26) +
+                         ";box 4 50 92 46 #5ec8f0 4;line 6 65 94 65 #ffffff 1.5;line 6 80 94 80 #ffffff 1.5;"
+                         "🏊‍♀️ 50 73 34")},
             {"\\kaiwa2\\daniel.jpg", scene({cast(4), small(emoji("⚾"))})},
             // かいわ3, scene 1
             {"\\kaiwa3\\1.jpg", arrangement("🇦🇺 36 38 50;🦘 70 64 52")},
             {"\\kaiwa3\\2.jpg",
              arrangement("sky #c8ecff;ground #f0dc9a 70;🌴 26 50 56;🏘️ 66 56 40;☀️ 82 16 22")},
-            {"\\kaiwa3\\3.jpg",
-             arrangement("sky #d8f0ff;⛰️ 14 50 32;🏔️ 36 42 44;⛰️ 60 48 36;🏔️ 84 40 40;"
-                         "ground #3c8ce6 68;🌊 24 82 24;🌊 72 84 24")},
+            {"\\kaiwa3\\3.jpg", arrangement(story::cairnsParts())},
             {"\\kaiwa3\\4.jpg",
              arrangement("sky #c8ecff;ground #3c96e6 62;🏊 56 68 44;text ２がつ 50 20 24 #e03c3c")},
             {"\\kaiwa3\\5.jpg",
@@ -89,7 +93,7 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
              arrangement("box -20 -10 70 120 #e6f2ff 0;box 50 -10 70 120 #fff2c8 0;🇯🇵 25 22 26;"
                          "⛄ 25 64 40;🇦🇺 75 22 26;☀️ 75 64 40")},
             // scene 2
-            {"\\kaiwa3\\101.jpg", scene({cast(kBob), small(emoji("❓"))})},
+            {"\\kaiwa3\\101.jpg", scene({cast(kBob), marks::onDay("Sunday"), small(emoji("❓"))})},
             {"\\kaiwa3\\102.jpg", scene({cast(art::kHiroshi), emoji("🏠")})},
             {"\\kaiwa3\\103.jpg", arrangement("text ２＋３＝？ 50 30 26 #3050c0;😖 50 70 40")},
             {"\\kaiwa3\\104.jpg",
@@ -103,11 +107,13 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
             {"\\kaiwa3\\201.jpg", arrangement("leaf ？ #e03c3c")},
             {"\\kaiwa3\\202.jpg", arrangement("leaf １０ #e03c3c;text ２がつ 50 26 11 #ffffff")},
             {"\\kaiwa3\\203.jpg", arrangement("🎁 50 52 74")},
-            {"\\kaiwa3\\204.jpg", arrangement("🎂 50 52 80")},
-            {"\\kaiwa3\\205.jpg", arrangement("text １１さい 50 20 28 #e64646;🎂 50 64 56")},
+            // Mail's cake, big and still without candles, until they put eleven on it.
+            {"\\kaiwa3\\204.jpg", arrangement(story::birthdayCakeParts(0, 50, 32))},
+            {"\\kaiwa3\\205.jpg",
+             arrangement("text １１さい 50 14 22 #e64646;" + story::birthdayCakeParts(11, 50, 60, 0.8))},
             {"\\kaiwa3\\206.jpg", arrangement("⏰ 42 56 60;❓ 80 26 28")},
             {"\\kaiwa3\\207.jpg", art::clockFace(2, 0)},
-            {"\\kaiwa3\\208.jpg", scene({cast(3), cast(kBob), cast(4), small(emoji("🏠"))})},
+            {"\\kaiwa3\\208.jpg", scene({cast(kMail), cast(3), cast(kBob), cast(4), small(emoji("🏠"))})},
             {"\\kaiwa3\\209.jpg", story::birthdayCake(11)},
             {"\\kaiwa3\\210.jpg", arrangement("🎉 30 40 44;💖 68 62 44;✨ 84 24 18")},
             {"\\kaiwa3\\cry.jpg", art::character(kHana, Mood::Crying)},

@@ -1,10 +1,13 @@
 #include "lessons/dialogue/story_pictures.h"
 
 #include "art/arrangement_keys.h"
+#include "lessons/picture/day_words.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
+#include <stdexcept>
 
 namespace zarnavel::story {
 namespace {
@@ -30,20 +33,53 @@ std::string chicagoParts(double x, double y, double side) {
            unit(x) + " " + unit(y + side / 2 - name / 2) + " " + unit(name) + " #3050c0";
 }
 
+std::string cairnsParts() {
+    return "sky #d8f0ff;⛰️ 12 52 28 #4a9a4a;⛰️ 30 44 40 #4a9a4a;⛰️ 50 50 32 #4a9a4a;"
+           "⛰️ 70 42 42 #4a9a4a;⛰️ 90 50 30 #4a9a4a;ground #3c8ce6 68;🌊 24 82 24;🌊 72 84 24";
+}
+
 // Candles in one row along the cream, each a stick with a flame, so that they can be counted one by one.
-std::string birthdayCake(int candles) {
+std::string birthdayCakeParts(int candles, double x, double y, double scale) {
     static constexpr const char* kCandleColours[] = {"#5ab4ff", "#ff7ab0", "#8fd65a"};
-    std::string parts =
-        "box 6 86 88 6 #c8ccd8 3;box 12 50 76 38 #f6d29a 8;box 12 68 76 6 #ff9ab8 2;"
-        "box 10 44 80 14 #fff1dc 7;dot 22 80 3 #e8343c;dot 36 80 3 #e8343c;dot 50 80 3 #e8343c;"
-        "dot 64 80 3 #e8343c;dot 78 80 3 #e8343c";
+    // Drawn in the square's units round its centre, then moved to (x, y) at the scale.
+    std::string parts;
+    auto part = [&](std::string_view kind, double u, double v, std::initializer_list<double> sizes,
+                    std::string_view colour) {
+        parts += std::string(parts.empty() ? "" : ";") + std::string(kind) + " " +
+                 unit(x + (u - 50) * scale) + " " + unit(y + (v - 50) * scale);
+        for (double s : sizes)
+            parts += " " + unit(s * scale);
+        parts += " " + std::string(colour);
+    };
+    auto box = [&](double u, double v, double w, double h, std::string_view colour, double r) {
+        part("box", u, v, {w, h}, colour);
+        parts += " " + unit(r * scale);
+    };
+    box(6, 86, 88, 6, "#c8ccd8", 3);
+    box(12, 50, 76, 38, "#f6d29a", 8);
+    box(12, 68, 76, 6, "#ff9ab8", 2);
+    box(10, 44, 80, 14, "#fff1dc", 7);
+    for (double u : {22, 36, 50, 64, 78})
+        part("dot", u, 80, {3}, "#e8343c");
     double first = 16, last = 84, step = candles > 1 ? (last - first) / (candles - 1) : 0;
     for (int k = 0; k < candles; ++k) {
-        double x = candles > 1 ? first + step * k : 50;
-        parts += ";box " + unit(x - 1.8) + " 29 3.6 19 " + kCandleColours[k % 3] + " 1;dot " + unit(x) +
-                 " 26.5 2.8 #ff9a1a;dot " + unit(x) + " 27.3 1.3 #ffe45c";
+        double u = candles > 1 ? first + step * k : 50;
+        box(u - 1.8, 29, 3.6, 19, kCandleColours[k % 3], 1);
+        part("dot", u, 26.5, {2.8}, "#ff9a1a");
+        part("dot", u, 27.3, {1.3}, "#ffe45c");
     }
-    return art::arrangement(parts);
+    return parts;
+}
+
+std::string birthdayCake(int candles) {
+    return art::arrangement(birthdayCakeParts(candles, 50, 50));
+}
+
+std::string dayLeafParts(std::string_view day, double x, double y, double side) {
+    for (const DayWord& d : kDayWords)
+        if (d.word.english == day)
+            return std::string(d.word.picture) + " " + unit(x) + " " + unit(y) + " " + unit(side);
+    throw std::invalid_argument("no day " + std::string(day));
 }
 
 std::string youngSistersHamster(bool loved) {

@@ -1,9 +1,10 @@
 // The things of the conversations' stories that both a conversation and its quiz draw and that no single
-// emoji shows: Mail's green bag, Daniel's Chicago, Hana's birthday cake and her young sister's hamster. Drawn
-// once here, they look the same wherever they appear.
+// emoji shows: Mail's green bag, Daniel's Chicago, Lisa's Cairns, Hana's birthday cake, her young sister's
+// hamster and the days of the week. Drawn once here, they look the same wherever they appear.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zarnavel::story {
 
@@ -14,11 +15,21 @@ std::string mailsBagParts(double x, double y, double scale = 1);
 /// centred on (x, y).
 std::string chicagoParts(double x, double y, double side);
 
-/// Hana's birthday cake, with no candles of its own, carrying `candles` candles on its top.
+/// Hana's birthday cake, with no candles of its own, carrying `candles` candles on its top; as arrangement
+/// parts, the square it fills at scale 1 centred on (x, y).
+std::string birthdayCakeParts(int candles, double x, double y, double scale = 1);
 std::string birthdayCake(int candles);
 
 /// Hana and her young sister, a girl half her size, with the sister's hamster in front of her; `loved`
 /// adds hearts over it: "she likes it very much".
 std::string youngSistersHamster(bool loved = false);
+
+/// Cairns as arrangement parts filling the square: many green mountains, with no snow in its summer, over
+/// the sea.
+std::string cairnsParts();
+
+/// The days board's calendar leaf of a weekday ("Sunday") as arrangement parts, in a square of `side`
+/// centred on (x, y): "on Sundays".
+std::string dayLeafParts(std::string_view day, double x, double y, double side);
 
 } // namespace zarnavel::story

@@ -9,7 +9,8 @@ namespace zarnavel {
 inline constexpr std::string_view kAnimalFolder = "\\doubutu\\";
 
 /// Item k is kAnimalWords[k - 1]. The rabbit, cat and horse are drawn in the colours the what-colour scene
-/// answers for them: white, white and brown.
+/// answers for them: white, white and brown. The beetle is the horned one a child catches in summer, which
+/// no emoji draws; a pupil carries a school bag, where a graduation cap would say university.
 inline constexpr std::array<WordItem, 26> kAnimalWords{{
     {"rabbit", "うさぎ", "🐰 #ffffff"},
     {"squid", "いか", "🦑"},
@@ -17,7 +18,15 @@ inline constexpr std::array<WordItem, 26> kAnimalWords{{
     {"cat", "ねこ", "🐱 #ffffff"},
     {"dog", "いぬ", "🐶"},
     {"bird", "とり", "🐦"},
-    {"beetle", "かぶとむし", "🪲"},
+    {"beetle", "かぶとむし",
+     "sky #ffffff;line 36 52 22 44 #2b1a0e 3;line 22 44 16 32 #2b1a0e 3;line 64 52 78 44 #2b1a0e 3;"
+     "line 78 44 84 32 #2b1a0e 3;line 32 66 16 66 #2b1a0e 3;line 16 66 10 78 #2b1a0e 3;"
+     "line 68 66 84 66 #2b1a0e 3;line 84 66 90 78 #2b1a0e 3;line 36 82 24 90 #2b1a0e 3;"
+     "line 24 90 22 98 #2b1a0e 3;line 64 82 76 90 #2b1a0e 3;line 76 90 78 98 #2b1a0e 3;"
+     "box 29 48 42 46 #6b3a18 20;line 50 50 50 92 #2b1a0e 1.5;box 33 34 34 20 #4a2a12 10;"
+     "box 43 24 14 14 #3b2210 6;line 50 30 50 9 #3b2210 5;line 50 11 43 3 #3b2210 4;"
+     "line 50 11 57 3 #3b2210 4;line 40 56 37 72 #b07e52 3;line 60 56 63 72 #b07e52 3;"
+     "line 41 38 47 37 #8a6040 2"},
     {"cow", "うし", "🐮"},
     {"pig", "ぶた", "🐷"},
     {"horse", "うま", "🐴 #8b4f24"},
@@ -32,7 +41,7 @@ inline constexpr std::array<WordItem, 26> kAnimalWords{{
     {"young sister", "いもうと", "🙋 32 48 58;👧 78 68 30;ring 78 68 18 #e03030"},
     {"grand father", "おじいさん", "👴"},
     {"grand mother", "おばあさん", "👵"},
-    {"student", "せいと", "🧑‍🎓"},
+    {"student", "せいと", "🎒 66 62 50;🧒 44 48 70"},
     {"teacher", "せんせい", "🧑‍🏫"},
     {"cook", "コック", "🧑‍🍳"},
     {"police", "けいさつかん", "👮"},

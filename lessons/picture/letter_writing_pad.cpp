@@ -14,7 +14,7 @@ constexpr const char* kNextFace = "\\hako\\tugi.jpg";
 } // namespace
 
 std::string letterTemplateKey(int k, bool capitals) {
-    return art::letterTemplate(writtenLetter(k, capitals));
+    return art::letterTemplate(writtenLetter(k, capitals), letterPaper(capitals));
 }
 
 LetterWritingPad::LetterWritingPad(const LetterPadStyle& style)

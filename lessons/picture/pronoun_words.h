@@ -23,7 +23,10 @@ inline constexpr std::array<PronounWord, 20> kPronounWords{{
     {{"we", "わたしたちは", "🙋 28 54 30;👦 50 54 30;👧 72 54 30;ring 50 54 38 #e03030"}},
     {{"they", "かれらは", "🙋 14 70 24;👦 48 46 24;👧 66 46 24;🧒 84 46 24;ring 66 46 30 #e03030"}},
     {{"this", "これは", "🙋 32 54 54;👇 70 40 18;🍎 70 66 26"}},
-    {{"that", "あれは", "sky #eaf6ff;ground #cdeebb 50;🙋 22 62 44;👉 46 58 18;🍎 84 44 14"}},
+    // The apple over there on the field, the finger's line to it, still big enough to see on a race's slot.
+    {{"that", "あれは",
+      "sky #eaf6ff;ground #cdeebb 56;🙋 22 64 44;👉 46 60 18;dot 58 58 1.5 #8a94a6;dot 64 56.5 1.5 #8a94a6;"
+      "dot 70 55 1.5 #8a94a6;🍎 83 49 24"}},
     {{"it", "それは", "🍎 62 64 40;ring 62 64 26 #e03030;💬 24 24 28"}},
     {{"my", "わたしの", "🙋 28 54 48;arrow 50 60 64 60 #e03030;🧸 80 60 26"},
      {"my book", "わたしのほん", "🙋 28 54 48;arrow 50 60 64 60 #e03030;📖 80 60 26"}},

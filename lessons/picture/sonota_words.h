@@ -22,8 +22,8 @@ inline constexpr std::array<WordItem, 26> kNounWords{{
     {"watching", "みること", "👀"},
     {"playing", "すること", "🤹"},
     {"eating", "たべること", "😋 50 34 44;🍽️ 50 74 40"},
-    {"jounior high school", "ちゅうがっこう", "🏫 50 40 62;🧑‍🎓 22 80 24;🧑‍🎓 78 80 24",
-     "junior high school"},
+    {"jounior high school", "ちゅうがっこう",
+     "🏫 50 40 62;🎒 28 83 18;🧒 20 78 26;🎒 82 83 18;🧒 74 78 26", "junior high school"},
     {"party", "パーティー", "🎉 40 56 56;🎈 78 34 30"},
     {"music", "おんがく", "🎶"},
     {"lunch", "ひるごはん", "🍱 50 60 60;☀️ 82 18 22"},
@@ -33,7 +33,13 @@ inline constexpr std::array<WordItem, 26> kNounWords{{
     {"hamster", "ハムスター", "🐹"},
     {"sports", "スポーツ", "⚽ 30 30 30;🏀 70 30 30;🎾 30 70 28;⚾ 70 70 28"},
     {"CD", "CD", "💿"},
-    {"pocket", "ポケット", "👕 50 52 86;🖊️ 64 30 22;box 56 34 18 18 #9ab8e0 3"},
+    // A stitched shirt pocket seen close, a pen and a candy peeping out (a whole shirt reads as a T-shirt).
+    {"pocket", "ポケット",
+     "sky #8fb4e3;line 12 0 12 100 #6d93c9 2;dot 6 20 3 #f5f5f5;dot 6 60 3 #f5f5f5;🖊️ 44 30 34;"
+     "🍬 64 36 22;box 24 40 56 50 #6d93c9 8;box 24 40 56 9 #5a80bd 3;line 29 54 29 59 #eaf1fb 1.2;"
+     "line 75 54 75 59 #eaf1fb 1.2;line 29 64 29 69 #eaf1fb 1.2;line 75 64 75 69 #eaf1fb 1.2;"
+     "line 29 74 29 79 #eaf1fb 1.2;line 75 74 75 79 #eaf1fb 1.2;line 33 85 38 85 #eaf1fb 1.2;"
+     "line 43 85 48 85 #eaf1fb 1.2;line 53 85 58 85 #eaf1fb 1.2;line 63 85 68 85 #eaf1fb 1.2"},
     {"swimming school", "スイミングスクール",
      "🏫 30 34 44;box 4 60 92 36 #5ec8f0 4;🏊 64 76 32;🩱 82 30 22"},
     {"video game", "テレビゲーム", "🎮"},
@@ -46,7 +52,10 @@ inline constexpr std::array<WordItem, 21> kOtherWords{{
     {"after", "～のあとで", "🍽️ 22 50 34;arrow 40 50 60 50 #e03030;📺 80 50 34"},
     {"after school", "ほうかご", "sky #ffe0b0;ground #a8d88a 76;🏫 30 52 44;🧒 70 60 34;⚽ 86 80 14"},
     {"every day", "まいにち", "☀️ 26 30 50;🌙 76 30 46;🔁 50 74 50"},
-    {"very", "とても", "🔥 30 62 40;🥵 66 46 50"},
+    // Rising bars, the last one red: "very" apart from any one feeling, such as "very hot".
+    {"very", "とても",
+     "sky #ffffff;ground #e0e0e0 90;box 10 66 20 24 #ffd54f 3;box 40 44 20 46 #ffa726 3;"
+     "box 70 20 20 70 #e53935 3;‼️ 28 22 30"},
     {"very much", "とても", "🥰 40 54 56;❤️ 78 24 18;❤️ 86 48 16;❤️ 74 76 14"},
     {"some", "いくつかの", "🍎 30 60 28;🍎 50 52 28;🍎 70 60 28;box 12 70 76 10 #c8a070 5"},
     {"any", "いくつかの", "🤔 22 36 30;❓ 58 26 28;🧺 60 70 44"},

@@ -46,7 +46,7 @@ std::vector<std::string> generalVerbDrillPictures() {
     return {
         scene({you(), cast(Daniel), emoji("⚾"), afterSchool()}),
         scene({you(), cast(Mail), liking(), emoji("🍳")}),
-        scene({emoji("🧑‍🎓", 2), small(walker()), emoji("🏫")}),
+        scene({student(), student(), small(walker()), emoji("🏫")}),
         scene({father(), mine(Both), mother()}, {liking(), emoji("📺"), you(), small(cast(Hana))}),
         scene({you(), cast(Bob), liking(), emoji("🚶"), onDay("Friday")}),
         scene({you(), cast(Bob), emoji("🍞"), emoji("🍚"), everyDay()}),

@@ -132,6 +132,11 @@ inline std::string hanaAndHerSisters() {
     return scene({oldSister(), small(cast(Hana)), youngSister()});
 }
 
+/// The people board's pupil with a school bag: a student, drawn alike in every sentence.
+inline art::Figure student() {
+    return boardPicture(kAnimalWords, "student");
+}
+
 /// The days board's calendar leaf of a weekday ("Saturday"): "on Saturdays".
 inline art::Figure onDay(std::string_view day) {
     return boardPicture(kDayWords, day);

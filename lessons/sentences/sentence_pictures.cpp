@@ -64,7 +64,7 @@ Pictures beVerbs2() {
         scene({you(), emoji("🐕"), mine()}),
         scene({you(), emoji("🐈"), yours()}),
         scene({you(), emoji("👜"), whose({cast(Hana)})}),
-        scene({you(), far(emoji("📓"))}),
+        scene({you(), far(emoji("🗒️"))}),
         scene({you(), far(emoji("🍊"))}),
         scene({you(), far(emoji("🍦")), mine()}),
         scene({you(), far(emoji("🐦")), yours()}),
@@ -113,10 +113,10 @@ Pictures generalVerbs1() {
         scene({emoji("👫"), me(), small(emoji("🗣️")), small(emoji("🇬🇧"))}),
         scene({emoji("🧒", 2), emoji("🎹"), afterSchool()}),
         scene({emoji("👭"), emoji("🐈", 3), liking()}),
-        scene({emoji("🧑‍🎓"), emoji("🧑‍🎓")}, {small(walker()), emoji("🏫")}),
+        scene({student(), student()}, {small(walker()), emoji("🏫")}),
         scene({cast(Bob), cast(Daniel)}, {comingTo("🏠"), mine()}),
         scene({father(), mine(Both), mother()}, {liking(), emoji("📺")}),
-        scene({emoji("🧑‍🎓", 3), math}),
+        scene({student(), student(), math}),
     };
 }
 
@@ -145,7 +145,7 @@ Pictures generalVerbs2() {
         scene({driving("👨"), yours()}),
         scene({oldSister(), whose({cast(Hana)})}, {small(walker()), emoji("🏊")}),
         scene({emoji("👧"), emoji("🏊‍♀️")}),
-        scene({emoji("🧑‍🎓"), having(), emoji("⚽")}),
+        scene({student(), having(), emoji("⚽")}),
         scene({emoji("👦"), emoji("⚾"), cast(Daniel)}),
         scene({emoji("🧑‍🏫"), ours()}, {small(emoji("🗣️")), small(emoji("🇬🇧")), small(emoji("🏫"))}),
         scene({emoji("👦"), emoji("🎸")}),

@@ -1,6 +1,6 @@
 // The people and things of the conversations' stories, drawn as the words say wherever they appear: Hiroshi
-// as his own figure, Mail's bag as the conversation's green bag, and Hana's birthday cake carrying exactly
-// the eleven candles that are put on it.
+// as his own figure, Mail's bag as the conversation's green bag, Hana's birthday cake carrying exactly the
+// eleven candles that are put on it, and Candy whole in her pictures.
 #include "art/keys.h"
 #include "art/render.h"
 #include "common/asset_path.h"
@@ -79,6 +79,18 @@ Colour at(const art::Bitmap& b, int x, int y) {
     return {int((p >> 16) & 0xff), int((p >> 8) & 0xff), int(p & 0xff)};
 }
 
+/// How many pixels lie within `tolerance` of the colour in each channel.
+size_t pixelsNear(const art::Bitmap& b, Colour colour, int tolerance) {
+    size_t near = 0;
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            Colour p = at(b, x, y);
+            near += std::abs(p.r - colour.r) < tolerance && std::abs(p.g - colour.g) < tolerance &&
+                    std::abs(p.b - colour.b) < tolerance;
+        }
+    return near;
+}
+
 struct Regions {
     std::vector<int> of;    ///< each pixel's region, or -1
     std::vector<int> sizes; ///< each region's pixels
@@ -113,16 +125,21 @@ Regions regions(const art::Bitmap& b, const std::function<bool(Colour)>& picks) 
     return r;
 }
 
-TEST(StoryPictures, HanasCakeCarriesExactlyTheElevenCandlesOnItsTop) {
+TEST(StoryPictures, HanasCakeIsOneCakeBareUntilTheElevenCandlesArePutOnIt) {
     struct Cake {
         const char* picture;
         std::string key;
         int width, height;
+        int candles;
     };
     for (const Cake& c : {
-             Cake{"situmon3/8", choicePicture("\\situmon3\\", 8), kQuizSide, kQuizSide},
+             Cake{"situmon3/8", choicePicture("\\situmon3\\", 8), kQuizSide, kQuizSide, 11},
+             Cake{"kaiwa3/204", conversationPicture("\\kaiwa3\\204.jpg"), kIllustrationWidth,
+                  kIllustrationHeight, 0}, // Mail's present, opened
+             Cake{"kaiwa3/205", conversationPicture("\\kaiwa3\\205.jpg"), kIllustrationWidth,
+                  kIllustrationHeight, 11}, // I am eleven today
              Cake{"kaiwa3/209", conversationPicture("\\kaiwa3\\209.jpg"), kIllustrationWidth,
-                  kIllustrationHeight},
+                  kIllustrationHeight, 11},
          }) {
         SCOPED_TRACE(c.picture);
         EXPECT_EQ(c.key.find("🎂"), std::string::npos) << "a birthday cake emoji brings candles of its own";
@@ -138,7 +155,31 @@ TEST(StoryPictures, HanasCakeCarriesExactlyTheElevenCandlesOnItsTop) {
             size_t pixel = static_cast<size_t>(std::ranges::find(flames.of, int(label)) - flames.of.begin());
             EXPECT_EQ(ink.of[pixel], cake) << "flame " << counted << " stands apart from the cake";
         }
-        EXPECT_EQ(counted, 11);
+        EXPECT_EQ(counted, c.candles);
+    }
+}
+
+TEST(StoryPictures, CandyRunsWholeInsideHerPictureAndIsTheQuizsDog) {
+    // Her fur, ear and nose; not the sky, the lawn, the grey speed lines or a candy.
+    auto candy = [](Colour p) {
+        return (p.r > p.g && p.g > p.b && p.r - p.b > 60) || std::max({p.r, p.g, p.b}) < 70;
+    };
+    for (int frame = 1; frame <= 17; ++frame) {
+        const art::Bitmap b =
+            art::render(conversationPicture("\\kaiwa2\\dog" + std::to_string(frame) + ".jpg"),
+                        kIllustrationWidth, kIllustrationHeight);
+        int atEdge = 0;
+        for (int y = 0; y < b.height; ++y)
+            for (int x : {0, 1, b.width - 2, b.width - 1})
+                atEdge += candy(at(b, x, y));
+        EXPECT_EQ(atEdge, 0) << "frame " << frame << ": her nose or tail is cut off";
+    }
+    for (int n : {1, 2}) { // Bob's dog, who likes candies
+        const std::string key = choicePicture("\\situmon2\\", n);
+        EXPECT_EQ(key.find("🐕"), std::string::npos) << n << ": another dog than Candy";
+        const art::Bitmap b = art::render(key, kQuizSide, kQuizSide);
+        EXPECT_GT(pixelsNear(b, Colour{228, 182, 120}, 12), b.pixels.size() / 100)
+            << n << ": Candy's tan fur";
     }
 }
 
@@ -151,14 +192,8 @@ TEST(StoryPictures, MailsBagIsTheConversationsGreenBagInTheQuiz) {
         const std::string key = choicePicture("\\situmon\\", n);
         EXPECT_EQ(key.find("👜"), std::string::npos) << n << ": that brown bag is Hana's sister's";
         const art::Bitmap b = art::render(key, kQuizSide, kQuizSide);
-        size_t same = 0;
-        for (int y = 0; y < b.height; ++y)
-            for (int x = 0; x < b.width; ++x) {
-                Colour p = at(b, x, y);
-                same += std::abs(p.r - green.r) < 16 && std::abs(p.g - green.g) < 16 &&
-                        std::abs(p.b - green.b) < 16;
-            }
-        EXPECT_GT(same, b.pixels.size() / 12) << n << ": the bag is drawn large and in its green";
+        EXPECT_GT(pixelsNear(b, green, 16), b.pixels.size() / 12)
+            << n << ": the bag is drawn large and in its green";
         EXPECT_TRUE(drawsCast(key, 1)) << n << ": with Mail";
     }
 }

@@ -1,5 +1,7 @@
 // The races' files: every one a race loads is in the pack, each recording says its prompt, and the
 // pictures of a folder differ, so that the slots can be told apart by their pictures.
+#include "art/render.h"
+#include "art/tests/pixels.h"
 #include "lessons/hill_race/hill_race_assets.h"
 #include "lessons/hill_race/tests/race_fixture.h"
 #include "lessons/picture/picture_assets.h"
@@ -103,6 +105,27 @@ TEST_F(RaceAssetsTest, TheWordsOfTango1AreDrawnAsTheWordBoardsDrawThem) {
                   pack.at(board + ".jpg").artKey)
             << k;
     }
+}
+
+TEST_F(RaceAssetsTest, ThatsAppleIsFarOffAndStillSeenOnItsSlot) {
+    // "this" and "that" of たんご1トライ, on the race's 113-pixel slots: the same red apple near and far.
+    constexpr int kSlot = 113;
+    auto apple = [&](int k) {
+        const art::Bitmap b =
+            art::render(pack.at("\\tango1try\\" + std::to_string(k) + ".jpg").artKey, kSlot, kSlot);
+        art::testing::Extent red;
+        for (int y = 0; y < kSlot; ++y)
+            for (int x = kSlot / 2; x < kSlot; ++x)
+                if (art::testing::named(art::testing::at(b, x, y)) == art::testing::Named::Red) {
+                    red.top = std::min(red.top, y);
+                    red.bottom = std::max(red.bottom, y);
+                }
+        return red;
+    };
+    const art::testing::Extent near = apple(7), far = apple(8);
+    EXPECT_GE(far.bottom - far.top, 16) << "big enough to see what it is";
+    EXPECT_LE(far.bottom - far.top, near.bottom - near.top) << "no bigger than this apple";
+    EXPECT_LT(far.top, near.top) << "higher up, over there";
 }
 
 } // namespace

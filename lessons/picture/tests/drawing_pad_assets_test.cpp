@@ -16,8 +16,10 @@ TEST(DrawingPadAssets, EachTemplateIsAFullScreenLetterAndLetterOneIsTheDesignsOw
         LetterPadStyle pad;
         const char* first;
         const char* last;
+        art::Paper paper;
     };
-    for (const Case& c : {Case{kCapitalPad, "A", "Z"}, Case{kSmallPad, "a", "z"}}) {
+    for (const Case& c :
+         {Case{kCapitalPad, "A", "Z", art::Paper::Plain}, Case{kSmallPad, "a", "z", art::Paper::Lined}}) {
         SCOPED_TRACE(c.pad.id);
         for (int k = 1; k <= 26; ++k) {
             const assets::Entry* entry = catalogue.find(numberedFile(c.pad.templateFolder, k, ".jpg"));
@@ -28,9 +30,9 @@ TEST(DrawingPadAssets, EachTemplateIsAFullScreenLetterAndLetterOneIsTheDesignsOw
             EXPECT_EQ(entry->artKey, letterTemplateKey(k, c.pad.capitals));
         }
         EXPECT_EQ(catalogue.find(numberedFile(c.pad.templateFolder, 1, ".jpg"))->artKey,
-                  art::letterTemplate(c.first));
+                  art::letterTemplate(c.first, c.paper));
         EXPECT_EQ(catalogue.find(numberedFile(c.pad.templateFolder, 26, ".jpg"))->artKey,
-                  art::letterTemplate(c.last));
+                  art::letterTemplate(c.last, c.paper));
         LetterWritingPad pad(c.pad);
         EXPECT_EQ(pad.design().backgroundPicture, letterTemplateKey(1, c.pad.capitals));
     }

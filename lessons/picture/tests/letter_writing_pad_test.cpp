@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Pads, LetterPadTest, ::testing::Values(kCapitalPad, kSm
 TEST_P(LetterPadTest, ItOpensOnLetterOnesDesignTemplateAndSaysTheLetterOnceAfterASecond) {
     EXPECT_EQ(harness.background(), designTemplate());
     EXPECT_EQ(letterTemplateKey(1, GetParam().capitals),
-              art::letterTemplate(GetParam().capitals ? "A" : "a"));
+              GetParam().capitals ? art::letterTemplate("A") : art::letterTemplate("a", art::Paper::Lined));
     EXPECT_TRUE(harness.timer("Timer1").enabled());
     harness.advance(999);
     EXPECT_TRUE(harness.played().empty());

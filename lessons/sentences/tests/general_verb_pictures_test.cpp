@@ -1,5 +1,5 @@
-// The general-verb pictures show what their words say: who and whose, likes, has, goes or comes to, drives,
-// the day, every day and after school, with the marks a child reads for them.
+// The general-verb pictures show what their words say: who and whose, students, likes, has, goes or comes
+// to, drives, the day, every day and after school, with the marks a child reads for them.
 #include "lessons/sentences/sentence_folders.h"
 #include "lessons/sentences/sentence_pictures.h"
 #include "lessons/sentences/tests/picture_words.h"
@@ -71,6 +71,9 @@ TEST(GeneralVerbPictures, TheRulesNameWhatAPictureLeavesOut) {
              {"My father and mother like watching TV.",
               scene({emoji("👨"), emoji("👩"), emoji("📺")}),
               {"likes: the heart"}},
+             {"The student has a ball.",
+              scene({emoji("🧑‍🎓"), emoji("⚽")}),
+              {"student: the people board's pupil with a school bag"}},
              {"Do you play baseball after school?",
               scene({you(), emoji("⚾"), emoji("🏫")}),
               {"after school: the school at sunset, only then"}},

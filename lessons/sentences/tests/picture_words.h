@@ -178,10 +178,10 @@ inline std::string subjectOf(std::string_view english) {
     return {};
 }
 
-/// What the picture lacks of a general-verb sentence's likes, has, goes or comes to, drives, days, every day
-/// and after school, one line each, and a day, every day or after school it shows that the words do not say.
-/// Has is read from the Japanese: もっている holds a thing, where かっている keeps a pet and がいます has a
-/// sister. Empty when it shows them all.
+/// What the picture lacks of a general-verb sentence's students, likes, has, goes or comes to, drives, days,
+/// every day and after school, one line each, and a day, every day or after school it shows that the words do
+/// not say. Has is read from the Japanese: もっている holds a thing, where かっている keeps a pet and
+/// がいます has a sister. Empty when it shows them all.
 inline std::vector<std::string> unshownWords(std::string_view english, std::string_view japanese,
                                              std::string_view picture) {
     using namespace marks;
@@ -208,6 +208,9 @@ inline std::vector<std::string> unshownWords(std::string_view english, std::stri
     if (says("come to") || says("comes to"))
         expect(picture.find(coming::kWalk) != std::string_view::npos,
                "comes to: someone waiting at the place");
+    // A graduation cap would say university: a school's pupils carry their school bags.
+    if (says("student") || says("students") || says("junior high school"))
+        expect(shows(student()), "student: the people board's pupil with a school bag");
     if (says("drive") || says("drives"))
         expect(picture.find("arrangement;🚘") != std::string_view::npos, "drives: a driver");
     expect(says("every day") == shows(everyDay()), "every day: the board's every-day picture, only then");
