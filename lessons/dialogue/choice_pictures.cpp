@@ -21,39 +21,44 @@ using art::emoji;
 using art::price;
 using art::scene;
 using art::small;
+using marks::having;
 using marks::oldSister;
+using marks::Right;
 using marks::whose;
 using Pictures = std::vector<std::string>;
 
 constexpr int Mail = 1, Bob = 2, Lisa = 3, Daniel = 4, Hana = 5, Hiroshi = art::kHiroshi;
 const art::Mood Puzzled = art::Mood::Puzzled;
 
-// In the conversation quizzes Hana's sisters are drawn as every picture of the course draws them, and Hiroshi
-// is his own figure.
+// In the conversation quizzes Hana's sisters are drawn as every picture of the course draws them, Hiroshi
+// is his own figure, and whose someone or something is shows as the sentence pictures show it: the owner's
+// arrow.
 // A cross says "not" or "doesn't like", as in the conversation about Bob's Sundays.
 // clang-format off
 Pictures beVerb() {
+    // Mail's bag large in its square, so that its green still fills the picture beside her arrow.
+    const std::string mailsBag = story::mailsBagParts(50, 56, 1.2);
     return {
-        scene({emoji("👜"), oldSister(), whose({cast(Hana)})}),
-        arrangement("cast 1 22 60 40;" + story::mailsBagParts(64, 50, 0.72) + ";🟩 90 84 12"),
-        arrangement(story::mailsBagParts(40, 50, 0.85) + ";cast 1 84 78 28"),
+        scene({emoji("👜"), whose({oldSister()}), small(whose({cast(Hana)}))}),
+        scene({art::arranged(mailsBag + ";🟩 88 14 18"), whose({cast(Mail)})}), // and a patch of its colour
+        scene({art::arranged(mailsBag), whose({cast(Mail)})}),
         scene({cast(Hiroshi), small(emoji("🏫")), small(emoji("📛"))}),
         arrangement("cast 4 22 54 40;🇺🇸 54 42 28;" + story::chicagoParts(82, 52, 36)),
         scene({cast(Daniel), emoji("⚾"), small(emoji("🧢"))}),
         scene({oldSister(), whose({cast(Hana)})}),
-        scene({emoji("👨‍🏫"), small(emoji("🇬🇧")), small(cast(Hana))}),
-        scene({emoji("👴"), small(cast(Hana))}),
+        scene({emoji("👨‍🏫"), whose({cast(Hana)}), small(emoji("🇬🇧"))}),
+        scene({emoji("👴"), whose({cast(Hana)})}),
     };
 }
 
 Pictures generalVerb() {
     return {
-        scene({small(cast(Bob)), art::candy(), small(emoji("🍬"))}),
-        scene({art::candy(), emoji("🍬"), small(cast(Hana))}),
+        scene({whose({cast(Bob)}, Right), art::candy(), small(emoji("🍬"))}),
+        scene({whose({cast(Bob)}, Right), art::candy(), small(emoji("🍬")), whose({cast(Hana)})}),
         story::youngSistersHamster(),
         scene({cast(Lisa), emoji("🎾"), small(emoji("🎵")), small(emoji("💗"))}),
         scene({cast(Mail), emoji("🍳")}),
-        arrangement("cast 3 28 54 50;🎻 66 50 44;" + story::dayLeafParts("Sunday", 88, 80, 32)),
+        arrangement("cast 3 24 54 46;🎻 64 40 46;🤲 62 72 28;" + story::dayLeafParts("Sunday", 89, 84, 24)),
         scene({cast(Bob, Puzzled), emoji("⚽"), small(emoji("❌"))}),
         scene({oldSister(), whose({cast(Hana)}), emoji("🏊‍♀️"), small(emoji("🏫"))}),
         scene({cast(Bob, Puzzled), small(emoji("🏊‍♀️")), small(emoji("❌"))}, {oldSister(), whose({cast(Hana)})}),
@@ -61,16 +66,17 @@ Pictures generalVerb() {
 }
 
 Pictures whQuestion() {
+    const art::Figure cake = art::arranged(story::birthdayCakeParts(11, 50, 50)); // on her eleventh birthday
     return {
         scene({cast(Lisa), emoji("🇦🇺"), art::arranged(story::cairnsParts())}),
         scene({cast(Lisa), emoji("🏊‍♀️"), calendar(2)}),
         scene({emoji("🇦🇺"), calendar(8), emoji("⛄")}),
-        scene({cast(Hiroshi), small(emoji("🤝")), oldSister(), whose({cast(Hana)})}),
+        scene({marks::shakingHands("cast 6"), whose({oldSister()}), small(whose({cast(Hana)}))}),
         scene({cast(Hiroshi), cast(Bob), small(emoji("🧮")), small(emoji("🎮"))}),
-        scene({cast(Bob), small(art::walker()), emoji("🏠"), small(cast(Hiroshi))}),
-        scene({cast(Hana), emoji("🎂"), calendar(2, 10)}),
-        story::birthdayCake(11),
-        scene({cast(Mail), emoji("🎂"), small(cast(Hana))}),
+        scene({cast(Bob), small(art::walker()), emoji("🏠"), whose({cast(Hiroshi)})}),
+        scene({cake, whose({cast(Hana)}), calendar(2, 10)}),
+        scene({cake, small(whose({cast(Hana)}))}), // the cake as large as it goes, to count its candles
+        scene({cast(Mail), cake, whose({cast(Hana)})}),
     };
 }
 
@@ -79,18 +85,18 @@ Pictures whAnswer() {
         scene({emoji("🦑")}),
         scene({emoji("🍋")}),
         scene({emoji("🏊"), emoji("🏫")}),
-        scene({emoji("🎂"), calendar(8, 22)}),
+        scene({emoji("🎂"), marks::yours(), calendar(8, 22)}),
         scene({cast(Hiroshi), small(emoji("💬")), small(emoji("📛"))}),
-        scene({emoji("🎹"), small(cast(Hana))}),
+        scene({emoji("🎹"), whose({cast(Hana)})}),
         scene({cast(Daniel), emoji("⚾"), small(emoji("💗"))}),
         scene({clock(8, 45)}),
         scene({cast(Hana), emoji("📖"), small(emoji("🇬🇧"))}),
-        scene({art::arranged("🎻 44 54 84"), small(cast(Lisa))}), // clear of Lisa's square
+        scene({art::arranged("🎻 44 54 84"), whose({cast(Lisa)})}), // the whole violin, scroll and bow
         scene({cast(Bob), art::walker(), small(emoji("🏫"))}),
         scene({emoji("🖊️"), price(350)}),
-        scene({emoji("👴"), small(cast(Hana))}),
+        scene({emoji("👴"), whose({cast(Hana)})}),
         scene({cast(Daniel), emoji("⚾")}),
-        scene({emoji("🍬", 3)}),
+        scene({having(), emoji("🍬", 3)}),
     };
 }
 // clang-format on

@@ -63,7 +63,7 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
             {"\\kaiwa2\\ham.jpg", story::youngSistersHamster()},
             {"\\kaiwa2\\ham2.jpg", story::youngSistersHamster(true)},
             {"\\kaiwa2\\cd.jpg", arrangement("💿 36 58 56;🎧 74 36 40;🎵 80 76 20")},
-            {"\\kaiwa2\\violin.jpg", arrangement("🎻 50 50 80;🎵 84 24 18")},
+            {"\\kaiwa2\\violin.jpg", arrangement("🎻 50 42 66;🤲 48 80 32;🎵 84 20 18")},
             {"\\kaiwa2\\tennis.jpg", arrangement("🎾 50 50 80")},
             {"\\kaiwa2\\cook.jpg", arrangement("🍳 46 58 68;🥄 84 36 28")},
             {"\\kaiwa2\\cook2.jpg",

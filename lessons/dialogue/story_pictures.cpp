@@ -2,6 +2,7 @@
 
 #include "art/arrangement_keys.h"
 #include "lessons/picture/day_words.h"
+#include "lessons/sentences/picture_marks.h"
 
 #include <array>
 #include <charconv>
@@ -83,9 +84,11 @@ std::string dayLeafParts(std::string_view day, double x, double y, double side) 
 }
 
 std::string youngSistersHamster(bool loved) {
-    std::string parts = "cast 5 28 50 56;👧 70 58 30;🐹 74 84 26";
-    if (loved) parts += ";❤️ 76 28 20;❤️ 90 42 12";
-    return art::arrangement(parts);
+    using namespace marks;
+    // Her hamster on her far side from Hana, whose hamster it is not.
+    std::string sister = "🐹 28 74 38;👧 68 58 42";
+    if (loved) sister += ";❤️ 26 40 20;❤️ 42 26 14";
+    return scene({art::arranged(sister), whose({cast(Hana)})});
 }
 
 } // namespace zarnavel::story

@@ -20,8 +20,8 @@ std::string chicagoParts(double x, double y, double side);
 std::string birthdayCakeParts(int candles, double x, double y, double scale = 1);
 std::string birthdayCake(int candles);
 
-/// Hana and her young sister, a girl half her size, with the sister's hamster in front of her; `loved`
-/// adds hearts over it: "she likes it very much".
+/// Hana's young sister, a girl smaller than Hana, with Hana's arrow on her and her hamster beside her;
+/// `loved` adds hearts over it: "she likes it very much".
 std::string youngSistersHamster(bool loved = false);
 
 /// Cairns as arrangement parts filling the square: many green mountains, with no snow in its summer, over

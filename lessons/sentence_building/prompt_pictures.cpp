@@ -70,7 +70,7 @@ std::string generalVerbPromptPicture(int item) {
 }
 
 std::string whPromptPicture(int item) {
-    // The marks the wh lessons' pictures use for what a question asks, you, likes and whose.
+    // The marks the wh lessons' pictures use for what a question asks, you, likes, whose and your.
     using namespace marks;
     const std::vector<std::string> pictures{
         scene({emoji("👇"), asked()}),
@@ -84,7 +84,7 @@ std::string whPromptPicture(int item) {
         scene({cast(Mail), where()}),
         scene({emoji("🍎"), where()}),
         scene({cast(Lisa), small(walker()), where()}),
-        scene({you(), emoji("🎂"), when()}),
+        scene({emoji("🎂"), yours(), when()}),
         scene({you(), emoji("🏊"), when()}),
         scene({cast(Mail), emoji("🍳"), when()}),
         scene({emoji("👩"), asked()}),
@@ -95,7 +95,7 @@ std::string whPromptPicture(int item) {
         scene({far(emoji("🚗")), whoseAsked(), asked()}),
         scene({emoji("🖊️"), whoseAsked(), asked()}),
         scene({emoji("🐕"), emoji("🐈"), asked()}),
-        scene({you(), emoji("🖊️", 2), asked()}),
+        scene({emoji("🖊️", 2), yours(), asked()}),
         scene({you(), liking(), emoji("⚽"), emoji("⚾"), asked()}),
         scene({you(), emoji("🚌"), emoji("🚲"), emoji("🏫"), asked()}),
         scene({emoji("🍬", 6), asked()}),

@@ -27,7 +27,7 @@ Pictures beVerbs1() {
     return {
         scene({cast(Hana, Talking), me()}),
         scene({cast(Bob, Talking), me()}),
-        scene({emoji("🧒"), me(), small(emoji("🎒"))}),
+        scene({student(), me()}),
         scene({emoji("🧑‍🍳"), me()}),
         scene({yours(Right), emoji("🧑‍🏫"), me()}),
         scene({whose({cast(Hana)}, Right), mother(), me()}),
@@ -39,7 +39,7 @@ Pictures beVerbs1() {
         scene({you(), youngSister(), mine()}),
         scene({you(), shakingHands("🧒"), whose({cast(Bob)})}),
         scene({cast(Bob)}),
-        scene({emoji("👦"), small(emoji("🎒"))}),
+        scene({student()}),
         scene({shakingHands("👦"), mine()}),
         scene({cast(Mail)}),
         scene({mother(), mine()}),
@@ -82,7 +82,7 @@ Pictures beVerbs2() {
         scene({emoji("🍬", 5)}),
         scene({emoji("🐇", 9)}),
         scene({father(), mine(Both), mother()}),
-        scene({emoji("🧒"), me(), small(emoji("🎒"))}, {you(), emoji("🧒"), small(emoji("🎒"))}),
+        scene({student(), me()}, {you(), student()}),
         scene({cast(Bob), small(emoji("🤝")), cast(Daniel)}),
     };
 }

@@ -3,12 +3,8 @@
 // smaller when she is the younger, so that the two sisters are told apart wherever they appear.
 #include "art/key_format.h"
 #include "art/scene_keys.h"
-#include "common/asset_path.h"
-#include "lessons/dialogue/choice_pictures.h"
-#include "lessons/dialogue/choice_quizzes.h"
-#include "lessons/dialogue/conversation_pictures.h"
-#include "lessons/dialogue/conversations.h"
 #include "lessons/dialogue/tests/cast_figures.h"
+#include "lessons/dialogue/tests/worded_pictures.h"
 #include "lessons/picture/animal_words.h"
 #include "lessons/picture/pronoun_words.h"
 #include "lessons/picture/word_item.h"
@@ -162,20 +158,10 @@ std::map<std::string, std::pair<std::string, std::string>> everyFamilyPicture() 
             add(name, sentencePicture(d.folder, n), item.question, item.japaneseQuestion);
             add(name, sentencePicture(d.folder, n), item.trueStatement, item.japaneseStatement);
         }
-    for (const ChoiceQuizConfig& q : choiceQuizzes())
-        for (int n = 1; n <= q.questionCount(); ++n) {
-            const ChoiceQuestion& c = q.questions[static_cast<size_t>(n - 1)];
-            const std::string name = std::string(q.folder) + std::to_string(n);
-            add(name, choicePicture(q.folder, n), c.question.english, c.question.japanese);
-            add(name, choicePicture(q.folder, n), c.answers[0].english, c.answers[0].japanese);
-        }
     // An illustration shows what the line that puts it up says.
-    for (const ConversationContent& c : conversations())
-        for (const ScriptLine& line : c.lines)
-            for (const LineStep& step : line.steps)
-                if (std::string shown = canonicalAssetName(step.file);
-                    step.kind == StepKind::Show && step.control == "Image7" && shown.starts_with(c.folder))
-                    add(shown, conversationPicture(shown), line.english, line.japanese);
+    for (const auto& [name, p] : wordedDialoguePictures())
+        for (const WordedLine& line : p.lines)
+            add(name, p.key, line.english, line.japanese);
     for (int k = 1; k <= static_cast<int>(kPronounWords.size()); ++k) {
         const PronounWord& w = kPronounWords[static_cast<size_t>(k - 1)];
         add("naniga " + std::string(w.word.english), wordPicture(w.word), w.word.english, w.word.japanese);

@@ -1,6 +1,6 @@
 // The people and things of the conversations' stories, drawn as the words say wherever they appear: Hiroshi
-// as his own figure, Mail's bag as the conversation's green bag, Hana's birthday cake carrying exactly the
-// eleven candles that are put on it, and Candy whole in her pictures.
+// as his own figure, Mail's bag as the conversation's green bag, Hana's one birthday cake carrying exactly
+// the eleven candles that are put on it, and Candy whole in her pictures.
 #include "art/keys.h"
 #include "art/render.h"
 #include "common/asset_path.h"
@@ -8,7 +8,9 @@
 #include "lessons/dialogue/choice_quizzes.h"
 #include "lessons/dialogue/conversation_pictures.h"
 #include "lessons/dialogue/conversations.h"
+#include "lessons/dialogue/story_pictures.h"
 #include "lessons/dialogue/tests/cast_figures.h"
+#include "lessons/dialogue/tests/worded_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,6 @@ namespace zarnavel::testing {
 namespace {
 
 constexpr int kBob = 2;
-constexpr int kQuizSide = 297, kIllustrationWidth = 273, kIllustrationHeight = 257;
 
 bool names(std::string_view words, std::string_view name) {
     return words.find(name) != std::string_view::npos;
@@ -125,38 +126,46 @@ Regions regions(const art::Bitmap& b, const std::function<bool(Colour)>& picks) 
     return r;
 }
 
+// Every colour of Hana's cake is in the key: the story's cake is drawn there, whatever its size and place.
+bool carriesHanasCake(const std::string& key) {
+    const std::string cake = story::birthdayCakeParts(0, 50, 50);
+    for (size_t at = cake.find('#'); at != std::string::npos; at = cake.find('#', at + 1))
+        if (key.find(cake.substr(at, 7)) == std::string::npos) return false;
+    return true;
+}
+
 TEST(StoryPictures, HanasCakeIsOneCakeBareUntilTheElevenCandlesArePutOnIt) {
-    struct Cake {
-        const char* picture;
-        std::string key;
-        int width, height;
-        int candles;
-    };
-    for (const Cake& c : {
-             Cake{"situmon3/8", choicePicture("\\situmon3\\", 8), kQuizSide, kQuizSide, 11},
-             Cake{"kaiwa3/204", conversationPicture("\\kaiwa3\\204.jpg"), kIllustrationWidth,
-                  kIllustrationHeight, 0}, // Mail's present, opened
-             Cake{"kaiwa3/205", conversationPicture("\\kaiwa3\\205.jpg"), kIllustrationWidth,
-                  kIllustrationHeight, 11}, // I am eleven today
-             Cake{"kaiwa3/209", conversationPicture("\\kaiwa3\\209.jpg"), kIllustrationWidth,
-                  kIllustrationHeight, 11},
-         }) {
-        SCOPED_TRACE(c.picture);
-        EXPECT_EQ(c.key.find("🎂"), std::string::npos) << "a birthday cake emoji brings candles of its own";
-        const art::Bitmap b = art::render(c.key, c.width, c.height);
+    // The conversations' only cake is Hana's, and so is a quiz's where its words name her. It carries her
+    // eleven candles where the words speak of her birthday or of eleven, and none before they are put on.
+    int cakes = 0;
+    for (const auto& [name, p] : wordedDialoguePictures()) {
+        std::string words;
+        for (const WordedLine& line : p.lines)
+            words += std::string(line.english) + " " + std::string(line.japanese) + " ";
+        const bool hers = p.conversation || names(words, "Hana");
+        if (!hers || (!names(p.key, "🎂") && !carriesHanasCake(p.key))) continue;
+        ++cakes;
+        SCOPED_TRACE(name + ": " + words);
+        EXPECT_FALSE(names(p.key, "🎂")) << "a birthday cake emoji brings candles of its own";
+        EXPECT_TRUE(carriesHanasCake(p.key)) << "Hana's one cake";
+        const int candles =
+            names(words, "eleven") || names(words, "１１") || names(words, "birthday") ? 11 : 0;
+        const art::Bitmap b = art::render(p.key, p.width, p.height);
         const Regions flames =
-            regions(b, [](Colour p) { return p.r > 230 && p.g > 110 && p.g < 205 && p.b < 90; });
-        const Regions ink = regions(b, [](Colour p) { return std::min({p.r, p.g, p.b}) < 235; });
-        const int cake = static_cast<int>(std::ranges::max_element(ink.sizes) - ink.sizes.begin());
-        int counted = 0;
+            regions(b, [](Colour c) { return c.r > 230 && c.g > 110 && c.g < 205 && c.b < 90; });
+        const Regions ink = regions(b, [](Colour c) { return std::min({c.r, c.g, c.b}) < 235; });
+        std::vector<int> standsOn;
         for (size_t label = 0; label < flames.sizes.size(); ++label) {
             if (flames.sizes[label] < 6) continue; // a speck of an edge's blend, not a flame
-            ++counted;
             size_t pixel = static_cast<size_t>(std::ranges::find(flames.of, int(label)) - flames.of.begin());
-            EXPECT_EQ(ink.of[pixel], cake) << "flame " << counted << " stands apart from the cake";
+            standsOn.push_back(ink.of[pixel]);
         }
-        EXPECT_EQ(counted, c.candles);
+        EXPECT_EQ(static_cast<int>(standsOn.size()), candles);
+        EXPECT_EQ(std::ranges::count(standsOn, standsOn.empty() ? -1 : standsOn.front()),
+                  static_cast<long>(standsOn.size()))
+            << "every flame stands on a candle of the one cake";
     }
+    EXPECT_GE(cakes, 6) << "the cakes of the conversation and of its quiz are found";
 }
 
 TEST(StoryPictures, CandyRunsWholeInsideHerPictureAndIsTheQuizsDog) {

@@ -1,5 +1,6 @@
 // The general-verb pictures show what their words say: who and whose, students, likes, has, goes or comes
 // to, drives, the day, every day and after school, with the marks a child reads for them.
+#include "art/arrangement_keys.h"
 #include "lessons/sentences/sentence_folders.h"
 #include "lessons/sentences/sentence_pictures.h"
 #include "lessons/sentences/tests/picture_words.h"
@@ -7,21 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
-
 namespace zarnavel::testing {
 namespace {
 
 using namespace marks;
-
-/// Both rules' findings: who and whose, then the verbs and the times.
-std::vector<std::string> unshown(std::string_view english, std::string_view japanese,
-                                 std::string_view picture) {
-    std::vector<std::string> all = missingMarks(english, picture);
-    std::ranges::copy(unshownWords(english, japanese, picture), std::back_inserter(all));
-    return all;
-}
 
 TEST(GeneralVerbPictures, EverySentenceOfTheLessonsAndTheDrillShowsItsWords) {
     int sentences = 0;
@@ -29,7 +19,7 @@ TEST(GeneralVerbPictures, EverySentenceOfTheLessonsAndTheDrillShowsItsWords) {
         if (!f.folder.starts_with("\\ippan-")) continue;
         for (int k = 1; k <= 27; ++k, ++sentences) {
             const SentenceForm& statement = (*f.statements)[static_cast<size_t>(k - 1)];
-            EXPECT_EQ(unshown(statement.english, statement.translation, sentencePicture(f.folder, k)),
+            EXPECT_EQ(sentenceUnshown(statement.english, statement.translation, sentencePicture(f.folder, k)),
                       std::vector<std::string>{})
                 << f.folder << k << ".jpg: " << statement.english;
         }
@@ -42,7 +32,8 @@ TEST(GeneralVerbPictures, EverySentenceOfTheLessonsAndTheDrillShowsItsWords) {
             const bool yes = item.trueStatement.empty();
             std::string_view shown = yes ? item.question : item.trueStatement;
             std::string_view japanese = yes ? item.japaneseQuestion : item.japaneseStatement;
-            EXPECT_EQ(unshown(shown, japanese, sentencePicture(d.folder, n)), std::vector<std::string>{})
+            EXPECT_EQ(sentenceUnshown(shown, japanese, sentencePicture(d.folder, n)),
+                      std::vector<std::string>{})
                 << d.folder << n << ".jpg: " << shown;
         }
     }
@@ -73,7 +64,14 @@ TEST(GeneralVerbPictures, TheRulesNameWhatAPictureLeavesOut) {
               {"likes: the heart"}},
              {"The student has a ball.",
               scene({emoji("🧑‍🎓"), emoji("⚽")}),
-              {"student: the people board's pupil with a school bag"}},
+              {"has: the open hands", "student: the people board's pupil with a school bag"},
+              "せいとは、ボールをもっています。"},
+             {"I have a violin.",
+              art::arrangement("🎻 50 42 66;🤲 48 80 32"),
+              {},
+              "わたしは、バイオリンをもっています。"},
+             {"Is this student Hiroshi?", scene({cast(art::kHiroshi), small(emoji("🏫"))}), {}},
+             {"My old brother is a high school student.", scene({emoji("🏫"), oldBrother(), mine()}), {}},
              {"Do you play baseball after school?",
               scene({you(), emoji("⚾"), emoji("🏫")}),
               {"after school: the school at sunset, only then"}},

@@ -1,6 +1,6 @@
-// What the words of a sentence ask of its picture: I, you, this or that, and whose, and of a general-verb
-// sentence likes, has, goes or comes to, drives, which day, every day and after school, each shown by the one
-// mark the pictures use for it. The sentence and the sentence-building tests read it.
+// What the words of a sentence ask of its picture: I, you, this or that, whose, has and students, and of a
+// general-verb sentence likes, goes or comes to, drives, which day, every day and after school, each shown by
+// the one mark the pictures use for it. The sentence, sentence-building and conversation tests read it.
 #pragma once
 
 #include "art/render.h"
@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <initializer_list>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -92,10 +94,11 @@ inline std::string lower(std::string word) {
     return word;
 }
 
-/// The marks the words call for that the picture lacks, each named by its word ("I", "your", "Hana's", "that
-/// over there"); "I" also when the picture marks I and the words do not say it ("we" is I among others).
-/// Empty when it shows them all.
-inline std::vector<std::string> missingMarks(std::string_view english, std::string_view picture) {
+/// The owners the words call for that the picture lacks, each named by its word ("your", "Hana's", "mine"),
+/// with an owner for each possessive and no owner's arrow ending on the mark of another word. A name is its
+/// owner's tag and a pocket is drawn on its owner: "My name is Hana.", "Bob's pocket" need no arrow. Empty
+/// when it shows them all.
+inline std::vector<std::string> missingOwners(std::string_view english, std::string_view picture) {
     using namespace marks;
     const std::vector<std::string> figures = figuresOf(picture);
     auto has = [&](const art::Figure& mark) { return std::ranges::count(figures, fieldOf(mark)) > 0; };
@@ -105,34 +108,32 @@ inline std::vector<std::string> missingMarks(std::string_view english, std::stri
     auto hasYours = [&] {
         return std::ranges::any_of(figures, [&](const std::string& f) { return f.starts_with(pointedAt); });
     };
-    constexpr std::array<std::pair<std::string_view, int>, 5> kCast{
-        {{"Mail", Mail}, {"Bob", Bob}, {"Lisa", Lisa}, {"Daniel", Daniel}, {"Hana", Hana}}};
+    constexpr std::array<std::pair<std::string_view, int>, 6> kCast{{{"Mail", Mail},
+                                                                     {"Bob", Bob},
+                                                                     {"Lisa", Lisa},
+                                                                     {"Daniel", Daniel},
+                                                                     {"Hana", Hana},
+                                                                     {"Hiroshi", art::kHiroshi}}};
 
     std::vector<std::string> missing;
     auto need = [&](bool shown, std::string_view word) {
         if (!shown) missing.emplace_back(word);
     };
     const std::vector<std::string> words = wordsOf(english);
-    // "My name is Hana." is Hana saying who she is.
-    const bool saysI =
-        std::ranges::any_of(words, [](const std::string& w) { return w == "I" || lower(w) == "we"; }) ||
-        std::ranges::search(words, std::vector<std::string>{"My", "name"}).size() > 0;
-    need(saysI == has(me()), "I");
     long possessives = 0;
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& w = words[i];
         const std::string l = lower(w);
-        if (l == "you" || l == "this" || l == "that") need(has(you()), w);
-        if (l == "that") need(picture.find("|far;") != std::string_view::npos, "that over there");
-        // A name is its owner's tag, drawn on them: "My name is Hana."
-        const bool name = i + 1 < words.size() && lower(words[i + 1]) == "name";
-        if (l == "my" && !name) need(has(mine()), w);
-        if (l == "your") need(hasYours(), w);
-        if (l == "our") need(has(ours()), w);
+        const std::string next = i + 1 < words.size() ? lower(words[i + 1]) : "";
+        if ((l == "my" && next == "name") || (l.ends_with("'s") && next == "pocket")) continue;
+        if (l == "my" || l == "mine") need(has(mine()), w);
+        if (l == "your" || l == "yours") need(hasYours(), w);
+        if (l == "our" || l == "ours") need(has(ours()), w);
         if (l.ends_with("'s"))
             for (auto [castName, member] : kCast)
                 if (w == std::string(castName) + "'s") need(has(whose({cast(member)})), w);
-        possessives += (l == "my" && !name) || l == "your" || l == "our" || l.ends_with("'s");
+        possessives += l == "my" || l == "mine" || l == "your" || l == "yours" || l == "our" || l == "ours" ||
+                       l.ends_with("'s");
     }
     need(owners >= possessives, "an owner for each possessive");
     // An owner's arrow ends on the one it says is owned, never on the mark of another word beside them.
@@ -146,6 +147,32 @@ inline std::vector<std::string> missingMarks(std::string_view english, std::stri
                                              fieldOf(small(emoji("❤️")))};
     for (const std::string& owned : ownedFigures(picture))
         need(std::ranges::count(wordMarks, owned) == 0, "an owner pointing at a mark");
+    return missing;
+}
+
+/// The marks the words call for that the picture lacks, each named by its word ("I", "your", "Hana's", "that
+/// over there"); "I" also when the picture marks I and the words do not say it ("we" is I among others).
+/// Empty when it shows them all.
+inline std::vector<std::string> missingMarks(std::string_view english, std::string_view picture) {
+    using namespace marks;
+    const std::vector<std::string> figures = figuresOf(picture);
+    auto has = [&](const art::Figure& mark) { return std::ranges::count(figures, fieldOf(mark)) > 0; };
+    std::vector<std::string> missing;
+    auto need = [&](bool shown, std::string_view word) {
+        if (!shown) missing.emplace_back(word);
+    };
+    const std::vector<std::string> words = wordsOf(english);
+    // "My name is Hana." is Hana saying who she is.
+    const bool saysI =
+        std::ranges::any_of(words, [](const std::string& w) { return w == "I" || lower(w) == "we"; }) ||
+        std::ranges::search(words, std::vector<std::string>{"My", "name"}).size() > 0;
+    need(saysI == has(me()), "I");
+    for (const std::string& w : words) {
+        const std::string l = lower(w);
+        if (l == "you" || l == "this" || l == "that") need(has(you()), w);
+        if (l == "that") need(picture.find("|far;") != std::string_view::npos, "that over there");
+    }
+    std::ranges::copy(missingOwners(english, picture), std::back_inserter(missing));
     return missing;
 }
 
@@ -178,22 +205,54 @@ inline std::string subjectOf(std::string_view english) {
     return {};
 }
 
-/// What the picture lacks of a general-verb sentence's students, likes, has, goes or comes to, drives, days,
-/// every day and after school, one line each, and a day, every day or after school it shows that the words do
-/// not say. Has is read from the Japanese: もっている holds a thing, where かっている keeps a pet and
-/// がいます has a sister. Empty when it shows them all.
-inline std::vector<std::string> unshownWords(std::string_view english, std::string_view japanese,
-                                             std::string_view picture) {
-    using namespace marks;
+/// The words of an English line, lower case, between spaces, so that a phrase is found whole: " go to ".
+inline std::string spacedWords(std::string_view english) {
     std::string text = " ";
     for (const std::string& w : wordsOf(english))
         text += lower(w) + " ";
-    auto says = [&](std::string_view phrase) {
-        return text.find(" " + std::string(phrase) + " ") != std::string::npos;
-    };
+    return text;
+}
+
+inline bool saysPhrase(std::string_view spaced, std::string_view phrase) {
+    return spaced.find(" " + std::string(phrase) + " ") != std::string_view::npos;
+}
+
+/// What the picture of any line lacks of the two things every folder draws alike: the open hands where the
+/// Japanese says もっている (holds a thing, where かっている keeps a pet and がいます has a sister), and the
+/// people board's pupil for a student the words do not name as someone drawn as themselves (Hiroshi, my old
+/// brother). Empty when it shows them.
+inline std::vector<std::string> unshownHoldingAndStudents(std::string_view english, std::string_view japanese,
+                                                          std::string_view picture) {
+    using namespace marks;
+    const std::string text = spacedWords(english);
+    auto says = [&](std::string_view word) { return saysPhrase(text, word); };
+    std::vector<std::string> missing;
+    // The hands are a figure of a scene, or a part of an arrangement that holds the thing up.
+    const std::string_view hands = "🤲";
+    if (japanese.find("もって") != std::string_view::npos && picture.find(hands) == std::string_view::npos)
+        missing.emplace_back("has: the open hands");
+    const bool someone = std::ranges::any_of(
+        std::initializer_list<std::string_view>{"mail", "bob", "lisa", "daniel", "hana", "hiroshi", "brother",
+                                                "sister", "mother", "father"},
+        says);
+    // A graduation cap would say university: a school's pupils carry their school bags.
+    if ((says("student") || says("students") || says("junior high school")) && !someone &&
+        picture.find(student().field) == std::string_view::npos)
+        missing.emplace_back("student: the people board's pupil with a school bag");
+    return missing;
+}
+
+/// What the picture lacks of a general-verb sentence's students, has, likes, goes or comes to, drives, days,
+/// every day and after school, one line each, and a day, every day or after school it shows that the words do
+/// not say. Empty when it shows them all.
+inline std::vector<std::string> unshownWords(std::string_view english, std::string_view japanese,
+                                             std::string_view picture) {
+    using namespace marks;
+    const std::string text = spacedWords(english);
+    auto says = [&](std::string_view phrase) { return saysPhrase(text, phrase); };
     // Inside its field too: a small walker is still the walker.
     auto shows = [&](const art::Figure& f) { return picture.find(f.field) != std::string_view::npos; };
-    std::vector<std::string> missing;
+    std::vector<std::string> missing = unshownHoldingAndStudents(english, japanese, picture);
     auto expect = [&](bool shown, std::string_view what) {
         if (!shown) missing.emplace_back(what);
     };
@@ -203,14 +262,10 @@ inline std::vector<std::string> unshownWords(std::string_view english, std::stri
         else
             expect(shows(liking()), "likes: the heart");
     }
-    if (japanese.find("もって") != std::string_view::npos) expect(shows(having()), "has: the open hands");
     if (says("go to") || says("goes to")) expect(shows(walker()), "goes to: the walker facing the place");
     if (says("come to") || says("comes to"))
         expect(picture.find(coming::kWalk) != std::string_view::npos,
                "comes to: someone waiting at the place");
-    // A graduation cap would say university: a school's pupils carry their school bags.
-    if (says("student") || says("students") || says("junior high school"))
-        expect(shows(student()), "student: the people board's pupil with a school bag");
     if (says("drive") || says("drives"))
         expect(picture.find("arrangement;🚘") != std::string_view::npos, "drives: a driver");
     expect(says("every day") == shows(everyDay()), "every day: the board's every-day picture, only then");
@@ -221,6 +276,14 @@ inline std::vector<std::string> unshownWords(std::string_view english, std::stri
                std::string(d.word.english) + ": its calendar leaf, only then");
     }
     return missing;
+}
+
+/// Both rules' findings on a sentence's picture: who and whose, then what they do, have and are, and when.
+inline std::vector<std::string> sentenceUnshown(std::string_view english, std::string_view japanese,
+                                                std::string_view picture) {
+    std::vector<std::string> all = missingMarks(english, picture);
+    std::ranges::copy(unshownWords(english, japanese, picture), std::back_inserter(all));
+    return all;
 }
 
 } // namespace zarnavel::testing

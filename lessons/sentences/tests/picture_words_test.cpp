@@ -30,6 +30,18 @@ TEST(PictureWords, TheRuleFindsAMissingOrAStrayMark) {
               (std::vector<std::string>{"an owner for each possessive"}));
     EXPECT_EQ(missingMarks("It is Bob's bag.", scene({emoji("👜"), whose({cast(Hana)})})),
               (std::vector<std::string>{"Bob's"}));
+    // The owners alone, as the wh lessons and the quizzes read them.
+    EXPECT_EQ(missingOwners("It is mine.", scene({emoji("☂️"), me()})),
+              (std::vector<std::string>{"mine", "an owner for each possessive"}));
+    EXPECT_EQ(
+        missingOwners("He is our friend Bob.", scene({cast(Bob), small(emoji("🤝")), emoji("🧒", 2)})),
+        (std::vector<std::string>{"our", "an owner for each possessive"}));
+    EXPECT_EQ(missingOwners("He goes to Hiroshi's house.", scene({emoji("🏠"), small(cast(art::kHiroshi))})),
+              (std::vector<std::string>{"Hiroshi's", "an owner for each possessive"}));
+    EXPECT_TRUE(
+        missingOwners("They are in Bob's pocket.", scene({art::arranged("cast 2 36 50 100;🍬 51 80 18")}))
+            .empty())
+        << "a pocket is drawn on its owner";
 }
 
 TEST(PictureWords, AnOwnerPointsAtWhatItOwnsAndNotAtAMarkBesideIt) {
@@ -82,18 +94,22 @@ TEST(PictureWords, EveryOwnerOnAButtonIsBigEnoughToTellWhoItIs) {
     EXPECT_GE(owners, 30) << "the button pictures' owners are found";
 }
 
-TEST(PictureWords, EveryBeVerbSentenceAndDrillItemShowsWhoAndWhose) {
+TEST(PictureWords, EveryBeVerbSentenceAndDrillItemShowsWhoAndWhoseAndItsStudents) {
     for (auto [folder, rows] : {std::pair{"\\be-1\\", &be1::kStatements}, {"\\be-2\\", &be2::kStatements}})
         for (int k = 1; k <= 27; ++k) {
-            std::string_view english = (*rows)[static_cast<size_t>(k - 1)].english;
-            EXPECT_EQ(missingMarks(english, sentencePicture(folder, k)), std::vector<std::string>{})
-                << folder << k << " " << english;
+            const SentenceForm& s = (*rows)[static_cast<size_t>(k - 1)];
+            EXPECT_EQ(sentenceUnshown(s.english, s.translation, sentencePicture(folder, k)),
+                      std::vector<std::string>{})
+                << folder << k << " " << s.english;
         }
     // A drill's picture shows what is true: the question on a Yes item, the true statement on a No item.
     for (int n = 1; n <= 28; ++n) {
         const DrillItem& item = betry::kItems[static_cast<size_t>(n - 1)];
-        std::string_view english = item.trueStatement.empty() ? item.question : item.trueStatement;
-        EXPECT_EQ(missingMarks(english, sentencePicture("\\betry\\", n)), std::vector<std::string>{})
+        const bool yes = item.trueStatement.empty();
+        std::string_view english = yes ? item.question : item.trueStatement;
+        std::string_view japanese = yes ? item.japaneseQuestion : item.japaneseStatement;
+        EXPECT_EQ(sentenceUnshown(english, japanese, sentencePicture("\\betry\\", n)),
+                  std::vector<std::string>{})
             << "betry " << n << " " << english;
     }
 }

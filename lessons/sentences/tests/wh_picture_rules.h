@@ -1,6 +1,7 @@
 // What the picture of a wh question or answer must show for what its words say: the marks of when, where,
-// whose, likes and has, the days, dates and times it names as the course draws them, and the counts of things
-// it names. The wh lessons and the wh sentence builder check their pictures against these.
+// whose, likes and has, the owner of each possessive, the days, dates and times it names as the course draws
+// them, and the counts of things it names. The wh lessons and the wh sentence builder check their pictures
+// against these.
 #pragma once
 
 #include "art/calendar_keys.h"
@@ -8,6 +9,7 @@
 #include "lessons/charts/number_words.h"
 #include "lessons/picture/day_words.h"
 #include "lessons/sentences/picture_marks.h"
+#include "lessons/sentences/tests/picture_words.h"
 
 #include <gtest/gtest.h>
 
@@ -73,8 +75,9 @@ inline bool carries(const std::string& key, const art::Figure& figure) {
 }
 
 /// Checks that `key`, the picture of a question or an answer, shows what its words say: a question asks
-/// with a mark (when, where and whose with their own), every "like" has its heart, and the days, dates and
-/// times named are drawn as the days board, the calendar page and the clock draw them.
+/// with a mark (when, where and whose with their own), every "like" has its heart, "has" its open hands,
+/// every possessive its owner, and the days, dates and times named are drawn as the days board, the calendar
+/// page and the clock draw them.
 inline void expectShowsItsWords(const std::string& key, std::string_view english, std::string_view japanese,
                                 bool question) {
     SCOPED_TRACE(std::string(english) + " / " + std::string(japanese));
@@ -88,23 +91,8 @@ inline void expectShowsItsWords(const std::string& key, std::string_view english
         EXPECT_TRUE(!says("だれの") || carries(key, marks::whoseAsked())) << "whose";
     }
     EXPECT_TRUE(!says("すき") || carries(key, marks::liking())) << "like";
-    EXPECT_TRUE(!says("もって") || carries(key, marks::having())) << "has: holds";
-    // Hana's, Bob's: the owner's arrow, whichever way it points; a pocket is drawn on its owner.
-    constexpr std::pair<std::string_view, int> kCast[] = {{"mail's", marks::Mail},
-                                                          {"bob's", marks::Bob},
-                                                          {"lisa's", marks::Lisa},
-                                                          {"daniel's", marks::Daniel},
-                                                          {"hana's", marks::Hana}};
-    const std::vector<std::string> said = lowerWordsOf(english);
-    for (size_t i = 0; i < said.size(); ++i)
-        for (auto [name, member] : kCast)
-            if (said[i] == name && (i + 1 == said.size() || said[i + 1] != "pocket")) {
-                const art::Figure who = art::cast(member);
-                EXPECT_TRUE(carries(key, marks::whose({who})) ||
-                            carries(key, marks::whose({who}, marks::Right)) ||
-                            carries(key, marks::whose({who}, marks::Both)))
-                    << name;
-            }
+    EXPECT_EQ(unshownHoldingAndStudents(english, japanese, key), std::vector<std::string>{});
+    EXPECT_EQ(missingOwners(english, key), std::vector<std::string>{});
 
     // The days board lists the seven weekdays, then the twelve months.
     constexpr int weekdays = 7, months = 12;
