@@ -68,9 +68,19 @@ TextEngine& TextEngine::forThisThread() {
     return engine;
 }
 
-TextEngine::TextEngine()
-    : fontMap_(pango_cairo_font_map_new()), context_(pango_font_map_create_context(fontMap_)),
-      layout_(pango_layout_new(context_)), description_(pango_font_description_new()) {
+TextEngine::TextEngine() : description_(pango_font_description_new()) {
+    openFontMap();
+}
+
+TextEngine::~TextEngine() {
+    closeFontMap();
+    pango_font_description_free(description_);
+}
+
+void TextEngine::openFontMap() {
+    fontMap_ = pango_cairo_font_map_new();
+    context_ = pango_font_map_create_context(fontMap_);
+    layout_ = pango_layout_new(context_);
     pango_cairo_context_set_resolution(context_, 96);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
@@ -80,14 +90,22 @@ TextEngine::TextEngine()
     cairo_font_options_destroy(options);
 }
 
-TextEngine::~TextEngine() {
-    pango_font_description_free(description_);
+void TextEngine::closeFontMap() {
     g_object_unref(layout_);
     g_object_unref(context_);
     g_object_unref(fontMap_);
+    sizes_.clear();
 }
 
 PangoLayout* TextEngine::layout(std::string_view text, Font font, double pixels, bool bold) {
+    // Pango keeps a size in whole units, so two sizes that round alike are one font.
+    const double size = std::max(pixels, 1.0) * PANGO_SCALE;
+    const std::tuple<Font, bool, int> key{font, bold, static_cast<int>(size)};
+    if (!sizes_.contains(key) && sizes_.size() == kSizesKept) {
+        closeFontMap();
+        openFontMap();
+    }
+    sizes_.insert(key);
     // Drawing a layout leaves the context with that drawing's transformation; measuring starts from none, so
     // that a text is measured the same whatever this thread drew before it.
     pango_context_set_matrix(context_, nullptr);
@@ -95,7 +113,7 @@ PangoLayout* TextEngine::layout(std::string_view text, Font font, double pixels,
                                       font == Font::Emoji ? "Noto Color Emoji" : gothicFamily().c_str());
     pango_font_description_set_weight(description_, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(description_, PANGO_STYLE_NORMAL);
-    pango_font_description_set_absolute_size(description_, std::max(pixels, 1.0) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(description_, size);
     pango_layout_set_font_description(layout_, description_);
     pango_layout_set_attributes(layout_, nullptr);
     pango_layout_set_width(layout_, -1);

@@ -6,8 +6,10 @@
 #include <cairo.h>
 #include <optional>
 #include <pango/pangocairo.h>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace art::detail {
@@ -22,6 +24,9 @@ struct Box {
 
 /// Pango's font map and context are not thread-safe, so each thread that draws keeps its own engine,
 /// created on its first use and reused for every later text (creating them costs far more than a layout).
+/// The font map keeps every font it has loaded, and each size is a font of its own (with its glyphs), so
+/// the engine makes a fresh font map once it has laid out more sizes than it keeps: a thread that draws
+/// screen after screen holds the fonts of a few screens, not of every size it ever drew.
 class TextEngine {
   public:
     static TextEngine& forThisThread();
@@ -29,19 +34,27 @@ class TextEngine {
     TextEngine(const TextEngine&) = delete;
     TextEngine& operator=(const TextEngine&) = delete;
 
-    /// The engine's one layout, reset to `text` in the font at `pixels` height, no wrap, left-aligned.
+    /// The engine's one layout, reset to `text` in the font at `pixels` height, no wrap, left-aligned. The
+    /// layout of an earlier call is gone.
     PangoLayout* layout(std::string_view text, Font font, double pixels, bool bold = false);
     /// Every text drawn on this thread passes here, so that a WrittenTexts can read what a picture says.
     void written(std::string_view text);
+
+    /// Sizes (of either font, plain or bold) laid out on one font map.
+    static constexpr size_t kSizesKept = 64;
 
   private:
     friend class WrittenTexts;
     std::vector<std::string>* written_ = nullptr;
     TextEngine();
-    PangoFontMap* fontMap_;
-    PangoContext* context_;
-    PangoLayout* layout_;
+    void openFontMap();
+    void closeFontMap();
+
+    PangoFontMap* fontMap_ = nullptr;
+    PangoContext* context_ = nullptr;
+    PangoLayout* layout_ = nullptr;
     PangoFontDescription* description_;
+    std::set<std::tuple<Font, bool, int>> sizes_; // laid out on this font map, in Pango units
 };
 
 /// While it lives, the texts drawn on its thread are kept in it, in the order drawn.

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Runs the real program on a private Xvfb and clicks at random places for a while (minutes, 10 unless given):
-# it must keep running, its resident memory must grow by less than 5 MB after the first minute, and it must end
-# with status 0 through おわる once the close buttons have led back to the start-up screen. Not a test of CI:
-# it takes minutes of real time.
+# Runs the real program on a private Xvfb. First it opens every lesson of every course menu once, starting
+# each one that has a スタート button and drawing a stroke on each drawing pad, and pages through the manual,
+# so that every screen has been drawn; then it clicks at random places for a while (minutes, 10 unless
+# given). It must keep running, its resident memory must not keep rising after those first visits (at most
+# 2 MB more at the end, and not a rise in each of the last three minutes), and it must end with status 0
+# through おわる once the close buttons have led back to the start-up screen. Not a test of CI: it takes
+# minutes of real time.
 #   scripts/soak.sh [minutes]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 minutes=${1:-10}
-if ! [[ $minutes =~ ^[0-9]+$ ]] || ((minutes < 2)); then
-  echo "usage: scripts/soak.sh [minutes, at least 2]" >&2
+if ! [[ $minutes =~ ^[0-9]+$ ]] || ((minutes < 3)); then
+  echo "usage: scripts/soak.sh [minutes, at least 3]" >&2
   exit 2
 fi
 
@@ -17,6 +20,9 @@ scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
 program=build/release/course/zarnavel
+# The title's course buttons, the menus' lesson buttons, the lessons' スタート, the pads' surfaces and the
+# manual's pages, from the course's own tables.
+places=$(build/release/app/course_places)
 
 work=$(mktemp -d)
 xvfb=""
@@ -49,6 +55,26 @@ solid() {
 startUpShows() {
   solid 8 8 1001 33 255,192,255 && solid 8 720 1001 33 255,192,255
 }
+# A menu: the left band of its frame, in the menu's colour.
+menuShows() {
+  solid 19 200 12 400 "$1"
+}
+# Waits up to 20 s for a check to hold (or, after "!", to fail).
+waitFor() {
+  local want=0
+  if [[ $1 == "!" ]]; then
+    want=1
+    shift
+  fi
+  for _ in $(seq 100); do
+    local now=0
+    "$@" || now=1
+    ((now == want)) && return 0
+    alive || return 1
+    sleep 0.2
+  done
+  return 1
+}
 mb() { awk -v kb="$1" 'BEGIN { printf "%.1f MB", kb / 1024 }'; }
 rss() {
   awk '/^VmRSS:/ { print $2 }' "/proc/$course/status"
@@ -57,10 +83,16 @@ rss() {
 alive() {
   [[ -r /proc/$course/status ]] && ! grep -q '^State:[[:space:]]*Z' "/proc/$course/status"
 }
+failNow() {
+  echo "soak: $1 after $((SECONDS - start)) s" >&2
+  cat "$work/err" >&2
+  exit 1
+}
 # Outside おわる (712, 648, 129 by 49) with a margin: a press there would end the run.
 offQuit() {
   ! (($1 >= 700 && $1 < 853 && $2 >= 636 && $2 < 709))
 }
+closeFront() { xdotool mousemove 976 40 click 1; }
 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" >"$work/out" 2>"$work/err" &
 course=$!
@@ -71,28 +103,96 @@ for _ in $(seq 100); do
 done
 startUpShows || { echo "soak: the start-up screen never showed" >&2; cat "$work/err" >&2; exit 1; }
 
-# The first minute opens with a look at every course menu and the manual from the title (スタート, then each
-# course button and the close button), so that what many screens share (the menus' pictures, the fonts) is
-# drawn once before memory is compared; random clicks fill the rest of the minute.
+# First visits: what each one added to resident memory, one "kilobytes screen" a line.
+visits=$work/visits
+before=$(rss)
 xdotool mousemove 232 672 click 1
-sleep 2
-for button in 260,312 260,416 268,524 264,632 712,312 716,416 748,524 752,628 524,224; do
-  xdotool mousemove "${button%,*}" "${button#*,}" click 1
-  sleep 1.5
-  xdotool mousemove 976 40 click 1
-  sleep 1.5
-done
+waitFor ! startUpShows || failNow "the title never showed"
+sleep 1
+echo "$(($(rss) - before)) タイトル" >>"$visits"
+menu=""
+colour=""
+front=""
+# The lesson or the manual in front goes, and what opened it must come back.
+leaveFront() {
+  [[ -n $front ]] || return 0
+  closeFront
+  if [[ -n $menu ]]; then
+    waitFor menuShows "$colour" || failNow "the close button of $front did not bring $menu back"
+  else
+    sleep 1.5
+  fi
+  echo "$(($(rss) - before)) $front" >>"$visits"
+  front=""
+}
+leaveMenu() {
+  leaveFront
+  [[ -n $menu ]] || return 0
+  closeFront
+  waitFor ! menuShows "$colour" || failNow "the close button of $menu did not bring the title back"
+  sleep 1
+  menu=""
+}
+while read -r what x y rest <&4; do
+  case $what in
+  menu)
+    leaveMenu
+    read -r colour menu <<<"$rest"
+    before=$(rss)
+    xdotool mousemove "$x" "$y" click 1
+    waitFor menuShows "$colour" || failNow "$menu never showed"
+    sleep 1
+    echo "$(($(rss) - before)) $menu" >>"$visits"
+    ;;
+  lesson)
+    leaveFront
+    front=$rest
+    before=$(rss)
+    xdotool mousemove "$x" "$y" click 1
+    waitFor ! menuShows "$colour" || failNow "$front never came in front of $menu"
+    sleep 1.5
+    ;;
+  start)
+    xdotool mousemove "$x" "$y" click 1
+    sleep 2
+    ;;
+  stroke)
+    xdotool mousemove "$x" "$y" mousedown 1 mousemove "$((x + 20))" "$y" mousemove "$((x + 40))" "$y" mouseup 1
+    sleep 1
+    ;;
+  manual)
+    leaveMenu
+    front=$rest
+    before=$(rss)
+    xdotool mousemove "$x" "$y" click 1
+    sleep 2
+    ;;
+  page)
+    xdotool mousemove "$x" "$y" click 1
+    sleep 0.4
+    ;;
+  esac
+done 4<<<"$places"
+leaveMenu
+alive || failNow "the program ended during the first visits"
+firstVisits=$((SECONDS - start))
+warm=$(rss)
+costliest=$(sort -rn "$visits" | head -5 | while read -r kb screen; do
+  printf '%s %s, ' "$screen" "$(mb "$kb")"
+done)
+echo "soak: every screen visited once in $firstVisits s: $(mb "$warm")"
+echo "soak: the costliest first visits: ${costliest%, }"
 
 # Random places anywhere but on おわる: mostly clicks, now and then a drag, with a pause of a tenth of a second
 # to a second and a half after each.
 clicks=0
 drags=0
-end=$((start + minutes * 60))
-firstMinute=""
-peak=0
-samples=()
+from=$SECONDS
+end=$((from + minutes * 60))
+peak=$warm
+samples=("$warm")
 while ((SECONDS < end)); do
-  alive || { echo "soak: the program ended after $((SECONDS - start)) s" >&2; cat "$work/err" >&2; exit 1; }
+  alive || failNow "the program ended"
   x=$((RANDOM % 1024))
   y=$((RANDOM % 768))
   offQuit "$x" "$y" || continue
@@ -112,19 +212,19 @@ while ((SECONDS < end)); do
   sleep "$((pause / 1000)).$(printf %03d $((pause % 1000)))"
   now=$(rss)
   if ((now > peak)); then peak=$now; fi
-  if [[ -z $firstMinute ]] && ((SECONDS - start >= 60)); then firstMinute=$now; fi
-  if ((SECONDS - start >= 60 * (${#samples[@]} + 1))); then
+  if ((SECONDS - from >= 60 * ${#samples[@]})); then
     samples+=("$now")
-    echo "soak: minute ${#samples[@]}: $(mb "$now")"
+    echo "soak: minute $((${#samples[@]} - 1)): $(mb "$now")"
   fi
 done
 last=$(rss)
+((${#samples[@]} > minutes)) || samples+=("$last")
 
 # Back out: each screen's close button at the top right until the start-up screen shows, then おわる.
 backs=0
 until startUpShows; do
   ((backs < 30)) || { echo "soak: the close buttons did not lead back to the start-up screen" >&2; exit 1; }
-  xdotool mousemove 976 40 click 1
+  closeFront
   backs=$((backs + 1))
   sleep 1.5
 done
@@ -140,14 +240,25 @@ for _ in $(seq 150); do
   sleep 0.1
 done
 
-growth=$((last - firstMinute))
+# Memory that keeps rising: more than 2 MB over the random clicks, or at least 0.1 MB more in each of the
+# last three minutes. A screen's first drawing raises the mark once, and the first visits took those.
+growth=$((last - warm))
+n=${#samples[@]}
+rising=1
+for k in $((n - 3)) $((n - 2)) $((n - 1)); do
+  ((samples[k] - samples[k - 1] >= 100)) || rising=0
+done
 echo "soak: $minutes min, $clicks clicks and $drags drags at random places, $backs close clicks back to the start"
-echo "soak: resident memory $(mb "$firstMinute") after the first minute, $(mb "$last") at the end" \
+echo "soak: resident memory $(mb "$warm") after the first visits, $(mb "$last") at the end" \
   "(growth $(mb "$growth")), peak $(mb "$peak")"
 echo "soak: status after おわる: ${status:-still running after 15 s}"
 failed=0
-if ((growth >= 5 * 1024)); then
-  echo "soak: FAILED: memory grew by 5 MB or more after the first minute" >&2
+if ((growth > 2 * 1024)); then
+  echo "soak: FAILED: memory grew by more than 2 MB after the first visits" >&2
+  failed=1
+fi
+if ((rising)); then
+  echo "soak: FAILED: memory rose in each of the last three minutes" >&2
   failed=1
 fi
 if [[ $status != 0 ]]; then

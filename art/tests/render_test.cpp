@@ -2,6 +2,7 @@
 #include "art/keys.h"
 #include "art/label.h"
 #include "art/render.h"
+#include "art/text.h"
 #include "pixels.h"
 
 #include <algorithm>
@@ -231,6 +232,23 @@ TEST(Render, WhatAThreadDrewBeforeChangesNoLaterPictureOrLabel) {
         Bitmap labelFirst = renderLabel(label, 200, 60);
         render(arrangement("leaf 日 #e03c3c"), 241, 241);
         EXPECT_EQ(render(lettered, 256, 256).pixels, letterFirst.pixels);
+        EXPECT_EQ(renderLabel(label, 200, 60).pixels, labelFirst.pixels);
+    }).join();
+}
+
+TEST(Render, AThreadThatLaysOutMoreSizesThanItKeepsDrawsAsBefore) {
+    // Past its sizes the engine starts again on a fresh font map: lettering, emoji and labels look the same.
+    const std::string lettered = face("おおもじ", Rgb{240, 80, 80});
+    const std::string emoji = thing("🍎", "apple", "りんご");
+    LabelStyle label{.caption = "What is this? これは なんですか", .points = 18, .bold = true};
+    std::thread([&] {
+        Bitmap letteredFirst = render(lettered, 217, 65);
+        Bitmap emojiFirst = render(emoji, 227, 227);
+        Bitmap labelFirst = renderLabel(label, 200, 60);
+        for (size_t k = 0; k <= detail::TextEngine::kSizesKept; ++k)
+            detail::TextEngine::forThisThread().layout("A", detail::Font::Gothic, 100.0 + double(k));
+        EXPECT_EQ(render(lettered, 217, 65).pixels, letteredFirst.pixels);
+        EXPECT_EQ(render(emoji, 227, 227).pixels, emojiFirst.pixels);
         EXPECT_EQ(renderLabel(label, 200, 60).pixels, labelFirst.pixels);
     }).join();
 }
