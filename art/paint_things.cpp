@@ -142,15 +142,19 @@ void clockDial(cairo_t* cr) {
 
 void clockHands(cairo_t* cr, double hourAngle, double minuteAngle, double alpha) {
     // The hour hand is short, broad and red; the minute hand long, thin, black and on top, as on a real
-    // clock. Where the two point almost the same way (a quarter to nine) the red still shows either side.
+    // clock, inside a white edge: where the two point almost the same way (a quarter to nine, eleven
+    // o'clock) the edge keeps the black from running into the red, and the red still shows either side.
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    handPath(cr, hourAngle, kClockHourHand, 3.6, 5.5);
+    handPath(cr, hourAngle, kClockHourHand, 4.4, 6);
     setColour(cr, kHourRed, alpha);
     cairo_fill_preserve(cr);
     setColour(cr, palette::darker(kHourRed, 0.45), alpha);
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
     handPath(cr, minuteAngle, kClockMinuteHand, 1.4, 4.2);
+    setColour(cr, palette::white, alpha);
+    cairo_set_line_width(cr, 2.4);
+    cairo_stroke_preserve(cr);
     setColour(cr, palette::black, alpha);
     cairo_fill(cr);
 }

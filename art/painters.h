@@ -42,7 +42,7 @@ void paintClockSpin(cairo_t*, const KeyFields&, double w, double h);
 /// The parts of the clock pictures, in the 100-unit square: the gold-rimmed dial with its numerals, the
 /// two hands at their angles (radians clockwise from twelve) and the pin over them. The hands' lengths keep
 /// their tips inside the ring of numerals.
-inline constexpr double kClockMinuteHand = 22, kClockHourHand = 14;
+inline constexpr double kClockMinuteHand = 22, kClockHourHand = 15.5;
 void clockDial(cairo_t* cr);
 void clockHands(cairo_t* cr, double hourAngle, double minuteAngle, double alpha);
 void clockPin(cairo_t* cr);

@@ -1,6 +1,7 @@
 // The clock faces: for every five minutes of the dial, the short red hour hand and the long black minute hand
 // point at the time, the minute hand lies over the hour hand as on a real clock, the hour hand shows even
-// where the two point almost the same way, and every numeral stays whole, at the size a child sees a clock.
+// where the two point almost the same way with a white edge between them, and every numeral stays whole, at
+// the size a child sees a clock.
 #include "art/clock_keys.h"
 #include "art/keys.h"
 #include "art/render.h"
@@ -173,6 +174,23 @@ TEST(ClockArt, TheMinuteHandLiesOverTheHourHand) {
             EXPECT_TRUE(dark(clock.at(x, y))) << "at " << r << " of the minute hand";
         }
     });
+}
+
+TEST(ClockArt, AWhiteEdgeKeepsTheHandsApart) {
+    // Where the hands point almost the same way (a quarter to nine, eleven o'clock, five past twelve) the
+    // black minute hand never runs into the red hour hand under it: a white edge lies between them, so a
+    // child tells the two hands apart at every time. Only the red pin over their roots touches both.
+    for (auto [hour, minute] : {std::pair{8, 45}, {11, 0}, {12, 5}, {3, 15}, {6, 30}, {9, 50}}) {
+        SCOPED_TRACE(std::to_string(hour) + ":" + std::to_string(minute));
+        const Dial clock(clockFace(hour, minute), 273);
+        int touching = 0;
+        clock.each([&](testing::Pixel p, double r, int x, int y) {
+            if (r < 5 || !red(p)) return;
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                touching += dark(clock.at(std::clamp(x + dx, 0, 272), std::clamp(y + dy, 0, 272)));
+        });
+        EXPECT_LE(touching, 2);
+    }
 }
 
 } // namespace
