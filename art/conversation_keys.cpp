@@ -6,13 +6,14 @@
 
 namespace art {
 
-std::string dog(DogPose pose, int x, bool facingLeft, int stride) {
+std::string dog(DogPose pose, int x, bool facingLeft, int stride, bool withKitten) {
     static constexpr const char* poses[] = {"standing", "running", "sitting", "barking"};
     return detail::KeyWriter("dog")
         .add(std::string_view(poses[static_cast<int>(pose)]))
         .add(std::clamp(x, 0, 100))
         .add(std::string_view(facingLeft ? "left" : "right"))
         .add(stride % 2)
+        .add(std::string_view(withKitten ? "kitten" : ""))
         .str();
 }
 

@@ -142,6 +142,12 @@ void paintDog(cairo_t* cr, const KeyFields& f, double w, double h) {
     cairo_rectangle(cr, -margin, 76, 100 + 2 * margin, 40);
     setColour(cr, Rgb{120, 200, 90});
     cairo_fill(cr);
+    if (f.text(5) == "kitten") { // standing on the lawn where she looks away from it
+        Lettering kitten;
+        kitten.text = "🐈";
+        kitten.font = Font::Emoji;
+        drawLettering(cr, kitten, Box{f.text(3) == "left" ? 74.0 : 4.0, 66, 22, 22});
+    }
     double x = f.number(2, 50);
     cairo_translate(cr, x, 0);
     if (f.text(3) == "left") cairo_scale(cr, -1, 1);

@@ -120,11 +120,18 @@ SceneFigure parse(std::string_view field) {
     return f;
 }
 
+// Neighbours overlap a little: a glyph has room round it of its own.
+constexpr double kStep = 0.9;
+
 void drawEmoji(cairo_t* cr, const SceneFigure& figure, double x, double y, double side) {
     const std::string& glyph = figure.glyph;
     int count = figure.a;
     int columns = static_cast<int>(std::ceil(std::sqrt(count)));
     int rows = (count + columns - 1) / columns;
+    if (columns > 4) { // a wide grid fills its square to the edge: keep its neighbours' overlap off it
+        double inset = side * (1 - kStep) / 2;
+        x += inset, y += inset, side -= 2 * inset;
+    }
     double cell = side / std::max(columns, rows);
     double top = y + (side - rows * cell) / 2;
     for (int k = 0; k < count; ++k) {
@@ -161,8 +168,6 @@ void drawPriceTag(cairo_t* cr, int yen, double x, double y, double side) {
     drawLettering(cr, l, Box{x + h * 0.5, top + h * 0.12, side - h * 0.62, h * 0.76});
 }
 
-// Neighbours overlap a little: a glyph has room round it of its own.
-constexpr double kStep = 0.9;
 // The picture's margin, as a share of its shorter side.
 constexpr double kMargin = 0.05;
 
@@ -246,29 +251,84 @@ void paintScene(cairo_t* cr, const KeyFields& f, double w, double h) {
 
 namespace {
 
-// The figures laid out in their lines, one below the other, all with one unit so that a figure is as big in
-// the second line as in the first. An owner's figures need no margin of their own: they stand inside the
-// picture's.
-std::vector<Place> layoutFigures(const std::vector<SceneFigure>& figures, double w, double h, double margin) {
-    std::vector<std::vector<SceneFigure>> lines(1);
-    for (const SceneFigure& fig : figures) {
-        if (fig.kind == "row") lines.emplace_back();
-        lines.back().push_back(fig);
-    }
-    double m = std::min(w, h) * margin;
-    double width = w - 2 * m, height = (h - 2 * m) / static_cast<double>(lines.size());
+using Lines = std::vector<std::vector<size_t>>; // each line's figures, by their place in the scene
+
+// The size of a figure of weight 1 when the lines share the picture's height, all with one unit so that a
+// figure is as big in the second line as in the first.
+double unitOf(const std::vector<SceneFigure>& figures, const Lines& lines, double width, double height) {
     double unit = width + height; // more than any line leaves it
     for (const auto& line : lines) {
-        Row row = rowOf(line);
+        std::vector<SceneFigure> drawn;
+        for (size_t i : line)
+            drawn.push_back(figures[i]);
+        Row row = rowOf(drawn);
         if (row.tallest > 0) unit = std::min({unit, width / row.span, height / row.tallest});
     }
-    std::vector<Place> places;
+    return unit;
+}
+
+// A line may break only between two figures of full size and of different kinds, most often the cast
+// member who acts and what they do: a mark (a pointer, a balloon, a heart, an owner) stays beside the figure
+// it is about, and two things of a kind (bread and rice, Tuesday and Friday) stay together.
+bool mayBreakBefore(const std::vector<SceneFigure>& figures, size_t i) {
+    const SceneFigure &before = figures[i - 1], &after = figures[i];
+    auto full = [](const SceneFigure& f) { return f.weight >= 1 && f.kind != "owner"; };
+    return full(before) && full(after) && before.kind != after.kind;
+}
+
+// A single row too long for its picture leaves every figure small in a thin band: it goes on in a second
+// line where that makes its figures clearly bigger, as early in the row as does nearly as well, so that who
+// acts stays on the first line and what they do follows.
+Lines linesOf(const std::vector<SceneFigure>& figures, double width, double height, bool mayWrap) {
+    Lines lines(1);
+    for (size_t i = 0; i < figures.size(); ++i) {
+        if (figures[i].kind == "row") lines.emplace_back();
+        lines.back().push_back(i);
+    }
+    if (!mayWrap || lines.size() > 1) return lines;
+    const double alone = unitOf(figures, lines, width, height);
+    std::vector<std::pair<size_t, double>> breaks;
+    double best = 0;
+    for (size_t i = 1; i < figures.size(); ++i) {
+        if (!mayBreakBefore(figures, i)) continue;
+        Lines two(2);
+        for (size_t k = 0; k < figures.size(); ++k)
+            two[k >= i].push_back(k);
+        double unit = unitOf(figures, two, width, height / 2);
+        breaks.emplace_back(i, unit);
+        best = std::max(best, unit);
+    }
+    constexpr double kClearlyBigger = 1.25, kNearlyAsWell = 0.9;
+    if (best < alone * kClearlyBigger) return lines;
+    for (auto [i, unit] : breaks)
+        if (unit >= best * kNearlyAsWell) {
+            Lines two(2);
+            for (size_t k = 0; k < figures.size(); ++k)
+                two[k >= i].push_back(k);
+            return two;
+        }
+    return lines;
+}
+
+// The figures laid out in their lines, one below the other. An owner's figures need no margin of their own:
+// they stand inside the picture's, in one line.
+std::vector<Place> layoutFigures(const std::vector<SceneFigure>& figures, double w, double h, double margin) {
+    double m = std::min(w, h) * margin;
+    double width = w - 2 * m;
+    const Lines lines = linesOf(figures, width, h - 2 * m, margin > 0);
+    double height = (h - 2 * m) / static_cast<double>(lines.size());
+    double unit = unitOf(figures, lines, width, height);
+    std::vector<Place> places(figures.size());
     double lineTop = m;
     for (const auto& line : lines) {
-        double x = m + (width - rowOf(line).span * unit) / 2;
-        for (const SceneFigure& fig : line) {
+        std::vector<SceneFigure> drawn;
+        for (size_t i : line)
+            drawn.push_back(figures[i]);
+        double x = m + (width - rowOf(drawn).span * unit) / 2;
+        for (size_t i : line) {
+            const SceneFigure& fig = figures[i];
             if (fig.kind == "row") {
-                places.push_back({x, lineTop, 0, 0});
+                places[i] = {x, lineTop, 0, 0};
                 continue;
             }
             double cell = fig.weight * unit, place = cell * fig.width;
@@ -277,7 +337,7 @@ std::vector<Place> layoutFigures(const std::vector<SceneFigure>& figures, double
             // Centred in its place; an owner's figures beside the arrow on their left or right.
             double left = x + (place - cell * fig.drawnWidth) / 2 + (cell - side) * fig.drawnWidth / 2;
             if (fig.kind == "owner") left += cell * kOwnerArrow * (fig.ownsLeft - fig.ownsRight) / 2;
-            places.push_back({left, top, side * fig.drawnWidth, side});
+            places[i] = {left, top, side * fig.drawnWidth, side};
             x += place * kStep;
         }
         lineTop += height;

@@ -43,7 +43,8 @@ Figure arranged(std::string_view parts);
 /// An emoji figure drawn in `colour`, its main colour moved there and its shading kept: a white cat.
 Figure coloured(Figure figure, Rgb colour);
 
-/// Someone walking to the figure on its right: "goes to".
+/// Someone walking to the figure on its right: "goes to". It carries the verb, so it stands full size, never
+/// small beside the one who goes.
 Figure walker();
 
 /// Which neighbours an owner's arrows point at: the figure on its left, on its right, or both of them

@@ -264,6 +264,34 @@ TEST(Scene, TheSecondLineStandsBelowTheFirstItsFiguresAsBig) {
     EXPECT_GE(places[3].top + places[3].height, secondBottom);
 }
 
+TEST(Scene, ARowTooLongForItsPictureGoesOnInASecondLine) {
+    // Who acts, then what they do: the break comes between the cast member and the thing, never beside a
+    // mark (the pointer stays before Bob, the heart between him and the walker), and never between two
+    // things of a kind (Tuesday and Friday, bread and rice).
+    const Figure pointer = small(emoji("👉")), heart = small(emoji("💗"));
+    const std::string key = scene({pointer, cast(2), heart, emoji("🚶"), arranged("🏫")});
+    const std::vector<FigurePlace> square = sceneLayout(key, 241, 241);
+    ASSERT_EQ(square.size(), 5u);
+    auto line = [](const FigurePlace& p) { return p.top + p.height / 2 < 120.5 ? 1 : 2; };
+    std::vector<int> lines;
+    for (const FigurePlace& p : square)
+        lines.push_back(line(p));
+    EXPECT_EQ(lines, (std::vector<int>{1, 1, 1, 1, 2}));
+    // In one thin band, as a wide picture still draws it, each figure would be much smaller.
+    const std::vector<FigurePlace> wide = sceneLayout(key, 964, 241);
+    for (const FigurePlace& p : wide)
+        EXPECT_NEAR(p.top + p.height / 2, 120.5, 1) << "a picture wide enough keeps one row";
+    const std::vector<FigurePlace> band = sceneLayout(scene({pointer, cast(2), heart, emoji("🚶")}), 241, 241);
+    EXPECT_GT(square[3].height, 1.25 * band[3].height) << "the second line makes the walker clearly bigger";
+    for (const std::string& together :
+         {scene({emoji("🏊"), small(emoji("💬")), arranged("🟥"), arranged("🟦")}),
+          scene({pointer, emoji("🍞"), emoji("🍚")})}) {
+        const std::vector<FigurePlace> places = sceneLayout(together, 241, 241);
+        for (const FigurePlace& p : places)
+            EXPECT_NEAR(p.top + p.height / 2, 120.5, 1) << together << ": things of a kind stay in one row";
+    }
+}
+
 TEST(Scene, APriceTagIsAYellowTagLetteredWithItsAmount) {
     Bitmap hundred = render(scene({price(100)}), 120, 120);
     int yellow = 0;
