@@ -13,7 +13,6 @@ std::string alphabetLetter(int k, bool capital) {
 std::string writtenLetter(int k, bool capital) {
     std::string letter = alphabetLetter(k, capital);
     if (letter == "g") return "ɡ"; // U+0261, the script g
-    if (letter == "l") return "ɭ"; // U+026D, whose hook the Gothic face draws as a tail on the line
     return letter;
 }
 

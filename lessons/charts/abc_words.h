@@ -27,10 +27,11 @@ inline constexpr std::string_view car = "🚗 #2fa844";
 inline constexpr std::string_view desk =
     "sky #ffffff; box 14 46 72 8 #9c6233 2; box 19 54 6 36 #7a4a26 1; box 75 54 6 36 #7a4a26 1; "
     "box 42 54 30 14 #b07a4a 2; dot 57 61 2 #4e2f16; 📚 36 36 20; ✏️ 64 40 14";
-// A cooker with a pan and a pot, a sink and a fridge.
+// A cooker with a pan and a pot, a sink and a fridge; the pan and the pot large enough to be told at the
+// size of a tile.
 inline constexpr std::string_view kitchen =
     "sky #fff8e1; ground #d7ccc8 88; box 8 52 58 36 #eceff1 2; box 8 46 58 8 #90a4ae 1; "
-    "dot 22 50 5 #455a64; dot 48 50 5 #455a64; 🍳 22 40 16; 🍲 48 38 16; box 70 18 24 70 #e0e0e0 3; "
+    "dot 22 50 6 #455a64; dot 50 50 6 #455a64; 🍳 22 34 30; 🍲 50 33 30; box 70 18 24 70 #e0e0e0 3; "
     "line 72 44 92 44 #9e9e9e 1; line 88 26 88 38 #757575 2; line 88 50 88 64 #757575 2";
 // An open glass bottle of dark blue ink with a fountain pen's nib dipped in, and blots: a glue pot has
 // no pen and no ink to be seen through it.
@@ -96,8 +97,9 @@ const AbcWord& abcWord(int k);
 
 /// The k-th letter of the alphabet (1 to 26) as a one-letter string: "A" or "a".
 std::string alphabetLetter(int k, bool capital);
-/// Letter k as the charts and the writing pad draw it: the small g and l in the forms a child learns to
-/// write, a single-storey g and an l with a tail (so that it is not taken for a capital I).
+/// Letter k as the charts and the writing pad draw it: the small g in the single-storey form a child learns
+/// to write, and the small l a straight stroke standing on the base line (on the lined paper that tells it
+/// from the capital I).
 std::string writtenLetter(int k, bool capital);
 /// What a letter drawn alone stands on: the small letters on handwriting lines, so that their size shows (a
 /// lone o, s or x looks like its capital).

@@ -72,8 +72,8 @@ Pictures whQuestion() {
         scene({cast(Lisa), emoji("🏊‍♀️"), calendar(2)}),
         scene({emoji("🇦🇺"), calendar(8), emoji("⛄")}),
         scene({marks::shakingHands("cast 6"), whose({oldSister()}), small(whose({cast(Hana)}))}),
-        scene({cast(Hiroshi), cast(Bob), small(emoji("🧮")), small(emoji("🎮"))}),
-        scene({cast(Bob), small(art::walker()), emoji("🏠"), whose({cast(Hiroshi)})}),
+        scene({cast(Hiroshi), cast(Bob)}, {small(emoji("🧮")), small(emoji("🎮")), marks::onDay("Sunday")}),
+        scene({cast(Bob), marks::onDay("Sunday")}, {art::walker(), emoji("🏠"), whose({cast(Hiroshi)})}),
         scene({cake, whose({cast(Hana)}), calendar(2, 10)}),
         scene({cake, small(whose({cast(Hana)}))}), // the cake as large as it goes, to count its candles
         scene({cast(Mail), cake, whose({cast(Hana)})}),
@@ -82,7 +82,7 @@ Pictures whQuestion() {
 
 Pictures whAnswer() {
     return {
-        scene({emoji("🦑")}),
+        scene({marks::boardPicture(kAnimalWords, "squid")}),
         scene({emoji("🍋")}),
         scene({emoji("🏊"), emoji("🏫")}),
         scene({emoji("🎂"), marks::yours(), calendar(8, 22)}),

@@ -31,7 +31,7 @@ constexpr int kMail = 1, kHana = 5, kBob = 2;
 // tail inside the picture all the way.
 std::string dogFrame(int frame) {
     using art::DogPose;
-    if (frame == 1) return art::dog(DogPose::Standing, 50, true);
+    if (frame == 1) return art::dog(DogPose::Standing, 50, true, 0, true); // "a big dog": beside a kitten
     if (frame <= 8) return art::dog(DogPose::Running, 36 + (frame - 2) * 5, false, frame);
     if (frame <= 14) return art::dog(DogPose::Running, 66 - (frame - 8) * 5, true, frame);
     if (frame == 15) return art::dog(DogPose::Standing, 36, true);
@@ -83,7 +83,7 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
             // かいわ3, scene 1
             {"\\kaiwa3\\1.jpg", arrangement("🇦🇺 36 38 50;🦘 70 64 52")},
             {"\\kaiwa3\\2.jpg",
-             arrangement("sky #c8ecff;ground #f0dc9a 70;🌴 26 50 56;🏘️ 66 56 40;☀️ 82 16 22")},
+             arrangement("🇦🇺 36 38 60;" + story::cairnsTownParts(74, 66, 46))}, // as Chicago's
             {"\\kaiwa3\\3.jpg", arrangement(story::cairnsParts())},
             {"\\kaiwa3\\4.jpg",
              arrangement("sky #c8ecff;ground #3c96e6 62;🏊 56 68 44;text ２がつ 50 20 24 #e03c3c")},
@@ -97,7 +97,11 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
             {"\\kaiwa3\\102.jpg", scene({cast(art::kHiroshi), emoji("🏠")})},
             {"\\kaiwa3\\103.jpg", arrangement("text ２＋３＝？ 50 30 26 #3050c0;😖 50 70 40")},
             {"\\kaiwa3\\104.jpg",
-             scene({cast(art::kHiroshi, Mood::Open), small(emoji("✏️")), cast(kBob, Mood::Puzzled)})},
+             // He teaches me it: Hiroshi, the sums on the board, an arrow to Bob who learns them.
+             arrangement(
+                 "box 52 4 44 30 #2f6b3a 2;➕ 62 14 11 #ffffff;➖ 86 14 11 #ffffff;✖️ 62 26 9 #ffffff;"
+                 "➗ 86 26 10 #ffffff;cast 6 24 44 44 open;arrow 44 70 62 70 #e03030;"
+                 "cast 2 80 68 36 puzzled")},
             {"\\kaiwa3\\105.jpg", arrangement("⚽ 30 40 34;🏀 70 40 34;❌ 50 76 32")},
             {"\\kaiwa3\\106.jpg", scene({cast(art::kHiroshi), emoji("⚽"), small(emoji("❌"))})},
             {"\\kaiwa3\\107.jpg", arrangement("🎮 32 42 48;🍿 74 34 30;🍕 70 72 32")},
@@ -113,7 +117,9 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
              arrangement("text １１さい 50 14 22 #e64646;" + story::birthdayCakeParts(11, 50, 60, 0.8))},
             {"\\kaiwa3\\206.jpg", arrangement("⏰ 42 56 60;❓ 80 26 28")},
             {"\\kaiwa3\\207.jpg", art::clockFace(2, 0)},
-            {"\\kaiwa3\\208.jpg", scene({cast(kMail), cast(3), cast(kBob), cast(4), small(emoji("🏠"))})},
+            {"\\kaiwa3\\208.jpg",
+             scene({cast(kMail), small(cast(3)), small(cast(kBob)), small(cast(4))}, // with them
+                   {art::walker(), emoji("🏠"), marks::whose({cast(kHana)})})},
             {"\\kaiwa3\\209.jpg", story::birthdayCake(11)},
             {"\\kaiwa3\\210.jpg", arrangement("🎉 30 40 44;💖 68 62 44;✨ 84 24 18")},
             {"\\kaiwa3\\cry.jpg", art::character(kHana, Mood::Crying)},

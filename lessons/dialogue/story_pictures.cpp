@@ -28,10 +28,24 @@ std::string mailsBagParts(double x, double y, double scale) {
            unit(46 * scale) + " #3cc860 " + unit(8 * scale);
 }
 
+namespace {
+
+// A town's picture with its name in kana under it.
+std::string namedPlaceParts(std::string_view glyph, std::string_view name, double x, double y, double side) {
+    double picture = side * 0.78, lettering = side * 0.24;
+    return std::string(glyph) + " " + unit(x) + " " + unit(y - side / 2 + picture / 2) + " " + unit(picture) +
+           ";text " + std::string(name) + " " + unit(x) + " " + unit(y + side / 2 - lettering / 2) + " " +
+           unit(lettering) + " #3050c0";
+}
+
+} // namespace
+
 std::string chicagoParts(double x, double y, double side) {
-    double city = side * 0.78, name = side * 0.24;
-    return "🏙️ " + unit(x) + " " + unit(y - side / 2 + city / 2) + " " + unit(city) + ";text シカゴ " +
-           unit(x) + " " + unit(y + side / 2 - name / 2) + " " + unit(name) + " #3050c0";
+    return namedPlaceParts("🏙️", "シカゴ", x, y, side);
+}
+
+std::string cairnsTownParts(double x, double y, double side) {
+    return namedPlaceParts("🏖️", "ケアンズ", x, y, side);
 }
 
 std::string cairnsParts() {

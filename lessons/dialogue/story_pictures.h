@@ -15,6 +15,9 @@ std::string mailsBagParts(double x, double y, double scale = 1);
 /// centred on (x, y).
 std::string chicagoParts(double x, double y, double side);
 
+/// Lisa's home town Cairns, as Chicago is drawn: a beach with its name in kana under it.
+std::string cairnsTownParts(double x, double y, double side);
+
 /// Hana's birthday cake, with no candles of its own, carrying `candles` candles on its top; as arrangement
 /// parts, the square it fills at scale 1 centred on (x, y).
 std::string birthdayCakeParts(int candles, double x, double y, double scale = 1);

@@ -96,8 +96,9 @@ constexpr std::array<Introduction, kIntroductions> kRows{{
 }};
 
 // Pictures 2 and 3 of each member: where it stands and what is drawn round it. Bob stands small in the
-// middle, so that his six foods fit above and below him; Hana plays a piano that stands before her, clear
-// of the ABC chart's piano that the screen lays over the top left corner; Daniel plays baseball in his kit.
+// middle, so that his six foods fit above and below him; Hana's hands play a piano that stands before her,
+// clear of the ABC chart's piano that the screen lays over the top left corner; Daniel plays baseball in his
+// kit.
 struct IntroductionLook {
     art::Spot fromSpot;
     const char* from;
@@ -121,7 +122,12 @@ constexpr std::array<IntroductionLook, kIntroductions> kLooks{{
      "🇯🇵 77 30 30;🏯 77 62 28;text なごや 50 89 14 #d02020",
      {46, 42, 60},
      "🎵 86 24 14;🎶 88 52 16",
-     "🎹 46 82 48"},
+     // A keyboard of white and black keys in its brown case, her hands on the keys.
+     "box 6 66 80 34 #4a2c14 3;box 10 72 72 26 #ffffff 1;line 19 72 19 98 #9e9e9e 1;"
+     "line 28 72 28 98 #9e9e9e 1;line 37 72 37 98 #9e9e9e 1;line 46 72 46 98 #9e9e9e 1;"
+     "line 55 72 55 98 #9e9e9e 1;line 64 72 64 98 #9e9e9e 1;line 73 72 73 98 #9e9e9e 1;"
+     "box 16 72 6 14 #222222 1;box 25 72 6 14 #222222 1;box 43 72 6 14 #222222 1;"
+     "box 52 72 6 14 #222222 1;box 61 72 6 14 #222222 1;🤚 32 78 16;🤚 60 78 16 flip"},
 }};
 
 // Picture 3 as one arrangement with the member among its parts, so that what stands before it covers it.

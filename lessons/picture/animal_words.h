@@ -10,10 +10,11 @@ inline constexpr std::string_view kAnimalFolder = "\\doubutu\\";
 
 /// Item k is kAnimalWords[k - 1]. The rabbit, cat and horse are drawn in the colours the what-colour scene
 /// answers for them: white, white and brown. The beetle is the horned one a child catches in summer, which
-/// no emoji draws; a pupil carries a school bag, where a graduation cap would say university.
+/// no emoji draws; the squid is white in the blue sea, where a pink one reads as the octopus; a pupil carries
+/// a school bag, where a graduation cap would say university.
 inline constexpr std::array<WordItem, 26> kAnimalWords{{
     {"rabbit", "うさぎ", "🐰 #ffffff"},
-    {"squid", "いか", "🦑"},
+    {"squid", "いか", "box 2 2 96 96 #8fd3f4 14;🦑 50 50 88 #fffaf0"},
     {"lion", "ライオン", "🦁"},
     {"cat", "ねこ", "🐱 #ffffff"},
     {"dog", "いぬ", "🐶"},

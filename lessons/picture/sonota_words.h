@@ -2,6 +2,7 @@
 // words (item k is file k + kOtherWordsOffset).
 #pragma once
 
+#include "lessons/picture/verb_words.h"
 #include "lessons/picture/word_item.h"
 
 namespace zarnavel {
@@ -20,7 +21,7 @@ inline constexpr std::array<WordItem, 26> kNounWords{{
     {"family", "かぞく", "👨 28 42 46;👩 72 42 46;👧 38 76 30;👦 62 76 30"},
     {"cooking", "りょうりすること", "🍳 40 60 56;🧂 80 34 22;🥕 80 72 22"},
     {"watching", "みること", "👀"},
-    {"playing", "すること", "🤹"},
+    {"playing", "すること", kVerbWords[0].verb.picture}, // children at play, as the verb draws it
     {"eating", "たべること", "😋 50 34 44;🍽️ 50 74 40"},
     {"jounior high school", "ちゅうがっこう",
      "🏫 50 40 62;🎒 28 83 18;🧒 20 78 26;🎒 82 83 18;🧒 74 78 26", "junior high school"},

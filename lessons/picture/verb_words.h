@@ -56,7 +56,8 @@ inline constexpr std::array<VerbWord, 15> kVerbWords{{
     {{"make", "つくる", "🧒 30 50 46;🔨 64 34 28;box 54 62 36 20 #d2a86a 2"},
      {{{"make a robot", "ロボットをつくる",
         "🧒 22 38 40;line 32 60 44 62 #f5c28a 7;🔧 50 60 22;🤖 74 50 48;🔩 90 86 12"},
-       {"make a hamburger", "ハンバーガーをつくる", "🧑‍🍳 32 52 50;🍔 74 66 36"}}}},
+       {"make a hamburger", "ハンバーガーをつくる",
+        "🧒 26 34 44;🍞 14 82 22;🥬 36 84 22;🥩 56 82 22;arrow 64 70 72 70 #e03030;🍔 86 66 30"}}}},
     {{"watch", "みる", "👀"},
      {{{"watch TV", "テレビをみる", "👀 24 40 30;📺 66 56 52"},
        {"watch a bird", "とりをみる", "👀 24 62 30;🐦 66 34 36;🌳 82 72 30"}}}},
@@ -71,7 +72,11 @@ inline constexpr std::array<VerbWord, 15> kVerbWords{{
         "dot 28 76 4 #bbbbbb;dot 72 76 9 #333333;dot 72 76 4 #bbbbbb"},
        {"drive the car", "そのくるまをうんてんする",
         "👉 14 30 20;🚘 60 60 58;🧒 60 50 15;ring 60 60 36 #e03030"}}}},
-    {{"teach", "おしえる", "🧑‍🏫"},
+    // Teach: the teacher before a board of sums, an arrow to the child who learns; a teacher alone is the
+    // noun.
+    {{"teach", "おしえる",
+      "box 6 6 48 34 #2f6b3a 2;➕ 18 18 12 #ffffff;➖ 42 18 12 #ffffff;✖️ 18 32 10 #ffffff;"
+      "➗ 42 32 11 #ffffff;🧑‍🏫 28 68 46;arrow 52 72 68 72 #e03030;🧒 84 70 30"},
      {{{"teach math", "さんすうをおしえる",
         "box 56 16 40 46 #2f6b3a 2;➕ 68 30 14;➗ 84 30 14;✖️ 68 48 12;➖ 84 48 12;"
         "🧑‍🏫 28 58 54"},

@@ -34,8 +34,8 @@ std::string generalVerbPromptPicture(int item) {
     const std::string lisaMusic = scene({cast(Lisa), emoji("🎧"), small(emoji("🎵"))}),
                       theyLikeCats = scene({emoji("🧑‍🤝‍🧑"), liking(), cats}),
                       hanaPiano = scene({cast(Hana), having(), piano}),
-                      bobGoes = scene({cast(Bob), small(walker()), school, onDay("Sunday")}),
-                      toSchool = scene({cast(Bob), cast(Daniel), small(walker()), school});
+                      bobGoes = scene({cast(Bob), walker(), school, onDay("Sunday")}),
+                      toSchool = scene({cast(Bob), cast(Daniel), walker(), school});
     const std::vector<std::string> pictures{
         scene({child, me(), baseball, afterSchool()}),
         scene({child, me(), cooking, liking()}),
@@ -77,13 +77,13 @@ std::string whPromptPicture(int item) {
         scene({emoji("👉"), far(emoji("❓"))}), // that: over there
         scene({clock(3, 0), asked()}),
         scene({emoji("🎨"), asked()}),
-        scene({you(), emoji("🤾"), asked()}),
+        scene({you(), playingBaseball(), asked()}),
         scene({you(), having(), asked()}),
-        scene({cast(Bob), small(emoji("🤾")), asked()}),
+        scene({cast(Bob), playingSoccer(), asked()}),
         scene({cast(Hana), emoji("📚"), asked()}),
         scene({cast(Mail), where()}),
         scene({emoji("🍎"), where()}),
-        scene({cast(Lisa), small(walker()), where()}),
+        scene({cast(Lisa), walker(), where()}),
         scene({emoji("🎂"), yours(), when()}),
         scene({you(), emoji("🏊"), when()}),
         scene({cast(Mail), emoji("🍳"), when()}),

@@ -32,7 +32,7 @@ std::vector<std::string> beVerbDrillPictures() {
         scene({you(), far(emoji("🐄"))}),
         scene({you(), emoji("🍔"), small(small(emoji("🧒")))}),
         scene({you(), emoji("🍦"), price(100)}),
-        scene({you(), far(coloured(emoji("🦑"), {236, 222, 190}))}), // a pale squid: a pink one reads as an octopus
+        scene({you(), far(boardPicture(kAnimalWords, "squid"))}),
         scene({cast(Bob)}),
         scene({cast(Daniel), emoji("⚾")}),
         scene({cast(Mail)}),
@@ -46,15 +46,15 @@ std::vector<std::string> generalVerbDrillPictures() {
     return {
         scene({you(), cast(Daniel), emoji("⚾"), afterSchool()}),
         scene({you(), cast(Mail), liking(), emoji("🍳")}),
-        scene({student(), student(), small(walker()), emoji("🏫")}),
+        scene({student(), student(), walker(), emoji("🏫")}),
         scene({father(), mine(Both), mother()}, {liking(), emoji("📺"), you(), small(cast(Hana))}),
-        scene({you(), cast(Bob), liking(), emoji("🚶"), onDay("Friday")}),
+        scene({you(), cast(Bob)}, {liking(), emoji("🚶"), onDay("Friday")}),
         scene({you(), cast(Bob), emoji("🍞"), emoji("🍚"), everyDay()}),
         scene({cast(Hana), emoji("🎹"), afterSchool()}),
         scene({cast(Daniel, Talking), small(emoji("🗣️")), small(emoji("🇬🇧"))}),
         scene({cast(Lisa), liking(), emoji("🎵")}),
         scene({driving("👨"), whose({you(), cast(Hana)})}),
-        scene({cast(Bob), liking(), emoji("🍱")}),
+        scene({cast(Bob), liking(), foods()}),
         scene({you(), cast(Bob), liking(), emoji("🍬"), emoji("🍬")}),
         scene({you(), cast(Bob), emoji("🍔")}),
         scene({you(), cast(Hana), emoji("📖"), small(emoji("🇬🇧"))}),
@@ -67,11 +67,11 @@ std::vector<std::string> generalVerbDrillPictures() {
         scene({cast(Mail), liking(), emoji("🍳")}),
         scene({cast(Bob), emoji("⚽")}),
         scene({cast(Bob), emoji("🍎")}),
-        scene({oldSister(), whose({cast(Hana)})}, {small(walker()), emoji("🏊")}),
+        scene({oldSister(), whose({cast(Hana)})}, {walker(), emoji("🏊")}),
         scene({emoji("👨‍🏫"), ours()}, {small(emoji("🗣️")), small(emoji("🇬🇧")), small(emoji("🏫"))}),
-        scene({cast(Mail, Talking), me(), small(walker()), emoji("🏞️")}),
+        scene({cast(Mail, Talking), me(), walker(), park()}),
         scene({emoji("👦"), emoji("🎸")}),
-        scene({cast(Lisa), emoji("🎧"), emoji("💿"), everyDay()}),
+        scene({cast(Lisa), emoji("🎧"), cds(), everyDay()}),
     };
 }
 // clang-format on

@@ -149,6 +149,42 @@ inline art::Figure everyDay() {
 inline art::Figure afterSchool() {
     return art::arranged("sky #ffc98a;dot 76 70 18 #ff5a1f;ground #8cc870 74;🏫 40 50 64");
 }
+/// The verbs board's pictures of play: children with a soccer ball, and a child at bat with a baseball. A
+/// question about what someone plays shows the game the answer names.
+inline art::Figure playingSoccer() {
+    return art::arranged(kVerbWords[0].verb.picture);
+}
+inline art::Figure playingBaseball() {
+    return art::arranged(kVerbWords[0].examples[0].picture);
+}
+/// A park: trees and a slide, where a landscape of mountains and a river says no park.
+inline art::Figure park() {
+    return art::arranged("🌳 20 36 54;🛝 58 58 76;🌳 90 26 30");
+}
+/// A shop with food before it: the food shop.
+inline art::Figure foodShop() {
+    return art::arranged("🏪 50 42 72;🍎 24 86 22;🍞 50 88 22;🥕 76 86 22");
+}
+/// Several foods together: "foods", where one lunch box is "lunch".
+inline art::Figure foods() {
+    return art::arranged("🍔 32 34 60;🍕 76 44 48;🍙 40 80 44");
+}
+/// A stack of CDs: more than one.
+inline art::Figure cds() {
+    return art::arranged("💿 32 64 50;💿 50 50 50;💿 68 36 50");
+}
+/// A pencil beside a subject: studies it.
+inline art::Figure studying() {
+    return art::small(art::emoji("✏️"));
+}
+/// An elephant with a mouse at its feet: big, shown against something small.
+inline art::Figure big() {
+    return art::arranged("🐘 42 46 82;🐁 86 84 26");
+}
+/// Cast member `who` in the doorway of a house: in the house, where beside it is only near it.
+inline art::Figure inTheHouse(int who) {
+    return art::arranged("🏠 50 52 96;cast " + std::to_string(who) + " 50 64 30");
+}
 /// Someone at the wheel, seen through the windscreen: drives.
 inline art::Figure driving(std::string_view who) {
     return art::arranged("🚘 50 60 88;" + std::string(who) + " 50 38 32");

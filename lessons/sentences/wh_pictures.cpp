@@ -20,10 +20,11 @@ art::Figure appleOnTheTable() {
     return arranged(std::string(item(kThingWords, table).picture) + ";🍎 50 26 28");
 }
 
-// Bob with three candies in the pocket on his shirt's chest: drawn before the pocket, they peep out of it.
+// Bob drawn small enough that his shirt goes on below him to the frame, the pocket whole on its chest and
+// three big candies peeping out of it: drawn before the pocket, they stand in it.
 art::Figure candiesInBobsPocket() {
-    return arranged("cast 2 36 50 100;🍬 51 80 18;🍬 63 78 18;🍬 57 76 18;box 44 84 26 19 #1a56b0 3;"
-                    "line 46 88 68 88 #8fb4ec 1");
+    return arranged("box 22.6 50 54.7 60 #2878e6 0;cast 2 50 38 76;🍬 58 70 22;🍬 70 68 22;🍬 64 63 22;"
+                    "box 54 72 24 20 #1a56b0 3;line 56 76 76 76 #8fb4ec 1");
 }
 
 } // namespace
@@ -38,10 +39,10 @@ std::vector<std::string> whPictures1() {
         scene({emoji("🎹"), asked()}),
         scene({emoji("🌹"), small(emoji("🎨")), asked()}),
         scene({small(emoji("🧒")), clock(3, 30), asked()}),
-        scene({you(), emoji("🤾"), asked()}),
+        scene({you(), playingBaseball(), asked()}),
         scene({you(), emoji("🧒"), small(emoji("🐾")), asked()}),
         scene({you(), emoji("🧒"), small(emoji("📖")), asked()}),
-        scene({cast(Bob), small(emoji("🤾")), asked()}),
+        scene({cast(Bob), playingSoccer(), asked()}),
         scene({cast(Lisa), having(), asked()}),
         scene({cast(Hana), small(emoji("📖")), asked()}),
         scene({cast(Bob), liking(), asked()}),
@@ -52,7 +53,7 @@ std::vector<std::string> whPictures1() {
         scene({you(), emoji("⚽"), where()}),
         scene({you(), walker(), where()}),
         scene({cast(Daniel), emoji("⚾"), where()}),
-        scene({cast(Lisa), small(walker()), where()}),
+        scene({cast(Lisa), walker(), where()}),
         scene({emoji("🎂"), yours(), when()}),
         scene({you(), emoji("⚾"), when()}),
         scene({you(), emoji("🏊"), when()}),
@@ -73,13 +74,13 @@ std::vector<std::string> whPictures1() {
         scene({cast(Hana), emoji("📖"), small(emoji("🇬🇧"))}),
         scene({cast(Bob), liking(), emoji("🍔"), emoji("🍕")}),
         scene({small(cast(Mail)), arranged(abc_drawings::kitchen)}),
-        scene({cast(Lisa), emoji("🏠"), whose({cast(Hana)})}),
+        scene({inTheHouse(Lisa), whose({cast(Hana)})}),
         scene({appleOnTheTable()}),
         scene({candiesInBobsPocket()}),
         scene({emoji("🧒"), me(), emoji("⚽"), emoji("🏫")}),
-        scene({walker(), me(), emoji("🏞️")}),
-        scene({cast(Daniel), emoji("⚾"), emoji("🏞️")}),
-        scene({cast(Lisa), small(walker()), emoji("🏠"), whose({cast(Hana)})}),
+        scene({walker(), me(), park()}),
+        scene({cast(Daniel), emoji("⚾"), park()}),
+        scene({cast(Lisa), walker(), emoji("🏠"), whose({cast(Hana)})}),
         scene({emoji("🎂"), calendar(2, 10)}),
         scene({emoji("🧒"), me(), emoji("⚾"), afterSchool()}),
         scene({emoji("🏊"), me(), onDay("Tuesday"), onDay("Friday")}),
@@ -110,9 +111,9 @@ std::vector<std::string> whPictures2() {
         scene({you(), liking(), emoji("⚽"), emoji("⚾"), asked()}),
         scene({you(), emoji("⚽"), emoji("🎾"), asked()}),
         scene({cast(Bob), liking(), small(emoji("🍳")), small(emoji("😋")), asked()}),
-        scene({cast(Mail), small(walker()), emoji("🏞️"), emoji("🏫"), asked()}),
+        scene({cast(Mail), walker(), park(), emoji("🏫"), asked()}),
         scene({you(), emoji("🏫"), asked()}),
-        scene({you(), emoji("🏞️"), asked()}),
+        scene({you(), park(), asked()}),
         scene({father(), whose({cast(Hana)})}, {emoji("🇺🇸"), asked()}),
         scene({emoji("🍬", 9), asked()}),
         scene({cast(Lisa), having(), emoji("⚽", 30), asked()}),
@@ -121,7 +122,7 @@ std::vector<std::string> whPictures2() {
         scene({cast(Mail, Talking), me()}),
         scene({emoji("👨‍🏫"), ours()}),
         scene({youngSister(), whose({cast(Hana)})}),
-        scene({shakingHands("cast 2"), ours()}),
+        scene({shakingHands("cast 2")}, {ours()}),
         scene({cast(Lisa), emoji("🎻")}),
         scene({cast(Daniel), emoji("⚾")}),
         scene({cast(Hana), emoji("📖"), small(emoji("🇬🇧"))}),
@@ -137,9 +138,9 @@ std::vector<std::string> whPictures2() {
         scene({emoji("🧒"), me(), liking(), emoji("⚾")}),
         scene({emoji("🧒"), me(), emoji("🎾")}),
         scene({cast(Bob), liking(), emoji("😋")}),
-        scene({cast(Mail), small(walker()), emoji("🏞️")}),
+        scene({cast(Mail), walker(), park()}),
         scene({emoji("🧒"), me(), walker(), emoji("🏫")}),
-        scene({emoji("🚴"), me(), emoji("🏞️")}),
+        scene({emoji("🚴"), me(), park()}),
         scene({father(), emoji("✈️"), emoji("🇺🇸")}),
         scene({emoji("🍬", 9)}),
         scene({cast(Lisa), having(), emoji("⚽", 30)}),

@@ -117,5 +117,28 @@ TEST(LetterPictures, TheSmallLettersHaveTheFormsAChildWrites) {
     EXPECT_GT(onlyOne * 4, either) << "the small l looks like the capital I";
 }
 
+TEST(LetterPictures, TheSmallLStandsOnTheBaseLine) {
+    // A straight l from the top line down to the red base line, nothing of it below, as a child writes it:
+    // on the chart, and on the writing pad's template that a child traces.
+    const art::Bitmap l = art::render(letterPicture(12, false), 97, 97);
+    auto baseLine = [&] {
+        for (int y = l.height - 1; y >= 0; --y) {
+            art::testing::Pixel p = art::testing::at(l, 2, y);
+            if (p.r > 200 && p.g < 170 && p.b < 180 && p.g > 100) return y;
+        }
+        return -1;
+    }();
+    ASSERT_GT(baseLine, 40) << "the red base line was found";
+    int below = 0, above = 0;
+    for (int y = 0; y < l.height; ++y)
+        for (int x = 8; x < l.width - 8; ++x) {
+            art::testing::Pixel p = art::testing::at(l, x, y);
+            bool letter = p.r > 150 && p.g < 90 && p.b > 60; // the letter's pink, not its grey shadow
+            (y > baseLine + 1 ? below : above) += letter;
+        }
+    EXPECT_GT(above, 100);
+    EXPECT_EQ(below, 0) << "the l reaches below the base line";
+}
+
 } // namespace
 } // namespace zarnavel

@@ -40,6 +40,35 @@ TEST(GeneralVerbPictures, EverySentenceOfTheLessonsAndTheDrillShowsItsWords) {
     EXPECT_EQ(sentences, 27 + 27 + 28);
 }
 
+TEST(GeneralVerbPictures, TheWalkerOfGoesStandsFullSize) {
+    // The walker carries the verb: in every sentence picture it is as big as the one who goes, a good part
+    // of the picture's height at the size the lessons show it, never a small mark beside them.
+    const std::string walkerField = fieldOf(walker());
+    constexpr int kSide = 241;
+    int walkers = 0;
+    for (std::string_view folder : {"\\ippan-1\\", "\\ippan-2\\", "\\wh-1\\", "\\wh-2\\", "\\ysippan\\"}) {
+        const int pictures = folder.starts_with("\\wh-") ? 52 : folder == "\\ysippan\\" ? 28 : 27;
+        for (int k = 1; k <= pictures; ++k) {
+            const std::string& key = sentencePicture(folder, k);
+            std::vector<std::string> fields;
+            for (size_t at = key.find('|'); at != std::string::npos;) {
+                size_t end = key.find('|', at + 1);
+                fields.push_back(key.substr(at + 1, end == std::string::npos ? end : end - at - 1));
+                at = end;
+            }
+            const std::vector<art::FigurePlace> places = art::sceneLayout(key, kSide, kSide);
+            for (size_t i = 0; i < fields.size() && i < places.size(); ++i) {
+                if (fields[i].find(walkerField) == std::string::npos || fields[i].starts_with("owner"))
+                    continue;
+                ++walkers;
+                EXPECT_EQ(fields[i], walkerField) << folder << k << ".jpg: the walker drawn small";
+                EXPECT_GE(places[i].height, kSide * 0.28) << folder << k << ".jpg";
+            }
+        }
+    }
+    EXPECT_GT(walkers, 15);
+}
+
 TEST(GeneralVerbPictures, TheRulesNameWhatAPictureLeavesOut) {
     struct Case {
         const char* sentence;
