@@ -277,11 +277,12 @@ TEST(Scene, ARowTooLongForItsPictureGoesOnInASecondLine) {
     for (const FigurePlace& p : square)
         lines.push_back(line(p));
     EXPECT_EQ(lines, (std::vector<int>{1, 1, 1, 1, 2}));
-    // In one thin band, as a wide picture still draws it, each figure would be much smaller.
-    const std::vector<FigurePlace> wide = sceneLayout(key, 964, 241);
-    for (const FigurePlace& p : wide)
+    for (const FigurePlace& p : sceneLayout(key, 964, 241))
         EXPECT_NEAR(p.top + p.height / 2, 120.5, 1) << "a picture wide enough keeps one row";
-    const std::vector<FigurePlace> band = sceneLayout(scene({pointer, cast(2), heart, emoji("🚶")}), 241, 241);
+    // The same row with nowhere to break (the walker and the school both emoji) stays one thin band.
+    const std::vector<FigurePlace> band =
+        sceneLayout(scene({pointer, cast(2), heart, emoji("🚶"), emoji("🏫")}), 241, 241);
+    EXPECT_NEAR(band[4].top + band[4].height / 2, 120.5, 1);
     EXPECT_GT(square[3].height, 1.25 * band[3].height) << "the second line makes the walker clearly bigger";
     for (const std::string& together :
          {scene({emoji("🏊"), small(emoji("💬")), arranged("🟥"), arranged("🟦")}),

@@ -226,7 +226,7 @@ TEST_F(ChoiceQuizFiles, EachPictureShowsWhatItsQuestionAsksAbout) {
              Shows{"\\situmon\\9.jpg", art::emoji("👴").field},
              Shows{"\\situmon2\\3.jpg", "🐹"}, // in the young sister's hands
              Shows{"\\situmon3\\7.jpg", art::calendar(2, 10).field},
-             Shows{"\\whkotaeru\\1.jpg", art::emoji("🦑").field},
+             Shows{"\\whkotaeru\\1.jpg", "🦑"}, // white in the sea, as the animals board draws it
              Shows{"\\whkotaeru\\2.jpg", art::emoji("🍋").field},
              Shows{"\\whkotaeru\\8.jpg", art::clock(8, 45).field},
              Shows{"\\whkotaeru\\12.jpg", art::price(350).field},

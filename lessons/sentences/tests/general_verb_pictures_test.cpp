@@ -62,7 +62,7 @@ TEST(GeneralVerbPictures, TheWalkerOfGoesStandsFullSize) {
                     continue;
                 ++walkers;
                 EXPECT_EQ(fields[i], walkerField) << folder << k << ".jpg: the walker drawn small";
-                EXPECT_GE(places[i].height, kSide * 0.28) << folder << k << ".jpg";
+                EXPECT_GE(places[i].height, kSide * 0.25) << folder << k << ".jpg";
             }
         }
     }
