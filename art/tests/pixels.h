@@ -118,6 +118,26 @@ inline Named named(const Pixel& p) {
     return l >= 0.4 ? Named::Pink : Named::Purple;
 }
 
+/// The mean hue in degrees (-60 to 60, red at 0) of a thing's warm body: its red, orange and brown pixels,
+/// without its leaves, rims and white. Nothing when it has none.
+inline std::optional<double> warmHue(const Bitmap& b) {
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            Pixel p = at(b, x, y);
+            Named n = named(p);
+            if (n != Named::Red && n != Named::Orange && n != Named::Brown) continue;
+            double high = std::max({p.r, p.g, p.b}), low = std::min({p.r, p.g, p.b});
+            double h = 60.0 * (p.g - p.b) / (high - low); // red is the highest of a warm pixel
+            if (high != p.r || h > 60 || h < -60) continue;
+            sum += h;
+            ++count;
+        }
+    if (count == 0) return std::nullopt;
+    return sum / count;
+}
+
 /// How much of a thing drawn on white is `colour`. For white and black, the share of the box round its ink:
 /// their parts cannot be told from the white picture (a white thing shows by its rim or shading). For any
 /// other colour, the share of its coloured pixels: its greys and blacks (tyres, outlines, eyes) are details.

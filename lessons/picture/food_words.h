@@ -9,7 +9,8 @@ namespace zarnavel {
 inline constexpr std::string_view kFoodFolder = "\\tabemono\\";
 
 /// Item k is kFoodWords[k - 1]. The peach and the carrot are drawn in the colours the what-colour scene
-/// answers for them: pink and red, the carrot's a carrot's orange-red (a pure red one reads as a chilli).
+/// answers for them: pink and red, the carrot the deep red of a red carrot, as red as the tomato and the jam
+/// beside it (its shape and leaves keep it a carrot).
 inline constexpr std::array<WordItem, 26> kFoodWords{{
     {"orange", "みかん", "🍊"},
     {"melon", "メロン", "🍈"},
@@ -38,7 +39,7 @@ inline constexpr std::array<WordItem, 26> kFoodWords{{
     {"tea", "おちゃ", "🍵"},
     {"coffe", "コーヒー", "☕", "coffee"},
     {"grape", "ぶどう", "🍇"},
-    {"carrot", "にんじん", "🥕 #e64a19"},
+    {"carrot", "にんじん", "🥕 #d42a1c"},
 }};
 
 } // namespace zarnavel

@@ -170,5 +170,21 @@ TEST(WhatColourPictures, EveryThingIsDrawnInTheColourItsAnswerNames) {
     }
 }
 
+// The things answered red are red to a child beside one another: a carrot that is orange beside the
+// tomato teaches "red" for orange. Each red thing's body leans from pure red toward orange by less than
+// 10 degrees of hue (the tomato by 2, an orange carrot by 14), on its button and in the large frame.
+TEST(WhatColourPictures, TheRedThingsDoNotLeanToOrange) {
+    int reds = 0;
+    for (int k = 1; k <= 18; ++k) {
+        if (sceneColour(k).name != "red") continue;
+        ++reds;
+        for (int side : {137, 233}) {
+            double hue = art::testing::warmHue(art::render(sceneThingArt(k), side, side)).value();
+            EXPECT_LT(hue, 10) << sceneThing(k).word << " at " << side;
+        }
+    }
+    EXPECT_GE(reds, 3) << "the tomato, the jam and the carrot at least";
+}
+
 } // namespace
 } // namespace zarnavel::testing
