@@ -29,17 +29,17 @@ std::string bePromptPicture(int item) {
 // pointed at is "you".
 std::string generalVerbPromptPicture(int item) {
     using namespace marks;
-    const art::Figure child = emoji("🧒"), cats = emoji("🐈", 2), school = emoji("🏫"), baseball = emoji("⚾"),
-                      cooking = emoji("🍳"), piano = emoji("🎹"), dislike = emoji("💔"), no = emoji("🚫");
+    const art::Figure child = emoji("🧒"), school = emoji("🏫"), baseball = emoji("⚾"), cooking = emoji("🍳"),
+                      piano = emoji("🎹"), dislike = emoji("💔"), no = emoji("🚫");
     const std::string lisaMusic = scene({cast(Lisa), emoji("🎧"), small(emoji("🎵"))}),
-                      theyLikeCats = scene({emoji("🧑‍🤝‍🧑"), liking(), cats}),
+                      theyLikeCats = scene({emoji("🧑‍🤝‍🧑")}, {liking(), cats()}),
                       hanaPiano = scene({cast(Hana), having(), piano}),
                       bobGoes = scene({cast(Bob), walker(), school, onDay("Sunday")}),
                       toSchool = scene({cast(Bob), cast(Daniel), walker(), school});
     const std::vector<std::string> pictures{
         scene({child, me(), baseball, afterSchool()}),
         scene({child, me(), cooking, liking()}),
-        scene({child, me(), cats, liking()}),
+        scene({child, me()}, {cats(), liking()}),
         scene({child, me(), having(), piano}),
         scene({walker(), me(), school, onDay("Saturday")}),
         scene({you(), child, baseball, afterSchool()}),
@@ -47,7 +47,7 @@ std::string generalVerbPromptPicture(int item) {
         scene({you(), child, having(), piano}),
         scene({emoji("👩"), small(emoji("🗣️")), emoji("🇬🇧"), school}),
         scene({child, me(), no, baseball, afterSchool()}),
-        scene({child, me(), dislike, cats}),
+        scene({child, me()}, {dislike, cats()}),
         scene({walker(), me(), no, school, onDay("Saturday")}),
         lisaMusic,
         lisaMusic,

@@ -59,7 +59,7 @@ std::vector<std::string> generalVerbDrillPictures() {
         scene({you(), cast(Bob), emoji("🍔")}),
         scene({you(), cast(Hana), emoji("📖"), small(emoji("🇬🇧"))}),
         scene({cast(Hana, Talking), me(), having(), emoji("🎹")}),
-        scene({emoji("👫"), liking(), emoji("🐈", 2)}),
+        scene({emoji("👫"), liking(), cats()}),
         scene({cast(Lisa, Talking), me(), having(), emoji("⚽", 9)}),
         scene({cast(Bob, Talking), me(), emoji("🍔")}),
         scene({cast(Hana), liking(), emoji("🎹")}),

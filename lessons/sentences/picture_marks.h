@@ -41,6 +41,10 @@ inline art::Figure you() {
 inline art::Figure liking() {
     return art::small(art::emoji("💗"));
 }
+/// Cats in general, liked or not: two cat faces side by side, large enough that they never read as dogs.
+inline art::Figure cats() {
+    return art::arranged("🐱 28 56 54;🐱 72 46 54");
+}
 /// A question mark stands for what a question asks: what, who, which, how.
 inline art::Figure asked() {
     return art::small(art::emoji("❓"));

@@ -112,7 +112,7 @@ Pictures generalVerbs1() {
         scene({emoji("👫"), me(), small(emoji("📖")), small(emoji("🇬🇧"))}),
         scene({emoji("👫"), me(), small(emoji("🗣️")), small(emoji("🇬🇧"))}),
         scene({emoji("🧒", 2), emoji("🎹"), afterSchool()}),
-        scene({emoji("👭"), emoji("🐈", 3), liking()}),
+        scene({emoji("👭"), cats(), liking()}),
         scene({student(), student()}, {walker(), emoji("🏫")}),
         scene({cast(Bob), cast(Daniel)}, {comingTo("🏠"), mine()}),
         scene({father(), mine(Both), mother()}, {liking(), emoji("📺")}),

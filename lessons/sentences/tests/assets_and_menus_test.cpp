@@ -3,6 +3,7 @@
 #include "art/keys.h"
 #include "lessons/charts/tile_board.h"
 #include "lessons/sentences/sentence_folders.h"
+#include "lessons/sentences/picture_marks.h"
 #include "lessons/sentences/sentence_pictures.h"
 #include "lessons/sentences/sentences_assets.h"
 #include "lessons/sentences/tests/drill_fixture.h"
@@ -226,7 +227,7 @@ TEST_F(SentenceAssets, APictureShowsWhatIsTrueWithTheCharacterARoleItemAnswersAs
     EXPECT_TRUE(shows("\\betry\\", 27, "emoji;🐅;3"));
     EXPECT_TRUE(shows("\\betry\\", 7, "clock;11;0"));
     EXPECT_TRUE(shows("\\betry\\", 21, "price;100"));
-    EXPECT_TRUE(shows("\\ysippan\\", 16, "emoji;🐈;2"));
+    EXPECT_TRUE(shows("\\ysippan\\", 16, marks::cats().field));
     // The name in a role hint, and the cast number of its figure.
     const std::vector<std::pair<std::string, int>> cast{
         {"メール", 1}, {"ボブ", 2}, {"リサ", 3}, {"ダニエル", 4}, {"はな", 5}};

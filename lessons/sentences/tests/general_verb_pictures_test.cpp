@@ -116,7 +116,7 @@ TEST(GeneralVerbPictures, TheRulesNameWhatAPictureLeavesOut) {
               {"every day: the board's every-day picture, only then"}},
              {"I don't like cats.",
               scene({emoji("🧒"), me(), liking(), emoji("🐈")}),
-              {"doesn't like: the broken heart"}},
+              {"doesn't like: the broken heart", "cats: the two cat faces"}},
          })
         EXPECT_EQ(unshownWords(c.sentence, c.japanese, c.picture), c.unshown) << c.sentence;
     EXPECT_EQ(missingMarks("We play baseball.", scene({emoji("👫"), small(emoji("⚾"))})),

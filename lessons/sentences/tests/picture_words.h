@@ -242,9 +242,9 @@ inline std::vector<std::string> unshownHoldingAndStudents(std::string_view engli
     return missing;
 }
 
-/// What the picture lacks of a general-verb sentence's students, has, likes, goes or comes to, drives, days,
-/// every day and after school, one line each, and a day, every day or after school it shows that the words do
-/// not say. Empty when it shows them all.
+/// What the picture lacks of a general-verb sentence's students, has, likes, cats, goes or comes to, drives,
+/// days, every day and after school, one line each, and a day, every day or after school it shows that the
+/// words do not say. Empty when it shows them all.
 inline std::vector<std::string> unshownWords(std::string_view english, std::string_view japanese,
                                              std::string_view picture) {
     using namespace marks;
@@ -262,6 +262,7 @@ inline std::vector<std::string> unshownWords(std::string_view english, std::stri
         else
             expect(shows(liking()), "likes: the heart");
     }
+    if (says("cats")) expect(shows(cats()), "cats: the two cat faces");
     if (says("go to") || says("goes to")) expect(shows(walker()), "goes to: the walker facing the place");
     if (says("come to") || says("comes to"))
         expect(picture.find(coming::kWalk) != std::string_view::npos,
