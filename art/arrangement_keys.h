@@ -17,7 +17,8 @@ namespace art {
 ///   ring X Y R C [W]           a circle's outline W wide (default 2.5), to single something out
 ///   line X1 Y1 X2 Y2 C [W]     a line W wide (default 2)
 ///   arrow X1 Y1 X2 Y2 C        a thick arrow pointing at (X2, Y2)
-///   text T X Y S C             the characters T (Japanese, never English), S high, centred on (X, Y)
+///   text T X Y S C             the characters T (Japanese; English only where the word itself is the
+///                              picture, as the be-forms' tiles), S high, centred on (X, Y)
 ///   cast N X Y S [M]           the cast's figure N (as art::character) in mood M (default closed), in a
 ///                              white square of side S centred on (X, Y)
 ///   leaf T C [X Y S]           a calendar leaf with the characters T in C, filling the square or in a

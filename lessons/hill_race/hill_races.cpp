@@ -12,6 +12,8 @@
 #include "lessons/picture/verb_words.h"
 #include "lessons/sentences/sentence_folders.h"
 
+#include <algorithm>
+
 namespace zarnavel {
 
 namespace {
@@ -48,11 +50,14 @@ RaceLayout sonotaLayout() {
     return layout;
 }
 
-// Item k of \tango1try\ is pronoun word k, then verb k - 20, as the word boards draw them.
+// Item k of \tango1try\ is pronoun word k, then verb k - 20, as the word boards draw them. The prompt
+// writes the word, so am, is and are, whose choices all read です, show who they go with: their usage.
 constexpr int kPronouns = 20;
 
 const WordItem& tango1Word(int k) {
-    return k <= kPronouns ? item(kPronounWords, k).word : item(kVerbWords, k - kPronouns).verb;
+    if (k > kPronouns) return item(kVerbWords, k - kPronouns).verb;
+    const PronounWord& pronoun = item(kPronounWords, k);
+    return std::ranges::count(kBeForms, k) > 0 ? pronoun.usage : pronoun.word;
 }
 
 constexpr int kPictureSize = 226; // twice the slot, so the picture stays sharp

@@ -8,6 +8,10 @@ namespace zarnavel {
 
 inline constexpr std::string_view kPronounFolder = "\\naniga\\";
 inline constexpr std::array<int, 8> kUsageItems{10, 11, 12, 13, 16, 18, 19, 20};
+/// The be-forms am, is and are: the word itself is their picture, in large coloured letters. Where the word
+/// is written beside the picture already (a quiz asking for it), their usage's picture stands for them: its
+/// subject tells the three apart.
+inline constexpr std::array<int, 3> kBeForms{18, 19, 20};
 
 struct PronounWord {
     WordItem word;
@@ -42,16 +46,16 @@ inline constexpr std::array<PronounWord, 20> kPronounWords{{
     {{"Hana's", "はなの", "cast 5 28 56 46;arrow 52 62 64 62 #e03030;🐱 82 62 26"},
      {"Hana's sister", "はなのおねえさん", "cast 5 24 62 34;👧 74 50 50;arrow 43 66 55 66 #e03030"}},
     {{"Hana's", "はなのもの", "cast 5 36 48 56;🐱 68 74 28;ring 68 74 18 #e03030"}},
-    {{"am", "です", "🧒 42 54 62;👈 74 62 24"},
+    {{"am", "です", "text am 50 50 64 #e53935"},
      {"I am ～.", "わたしは、～です。",
-      "🧒 32 58 54;👈 58 64 18;box 58 10 36 24 #ffffff 8;text ～ 76 22 16 #e03030", "I am ..."}},
-    {{"is", "です", "🧒 22 58 42;👉 44 56 18;🐱 74 56 40"},
+      "🙋 38 60 52;ring 38 60 31 #e03030;box 60 8 36 24 #ffffff 8;text ～ 78 20 16 #e03030", "I am ..."}},
+    {{"is", "です", "text is 50 50 64 #1e7be0"},
      {"This is ～.", "これは、～です。",
       "👇 36 30 18;🎁 36 64 40;box 58 10 36 24 #ffffff 8;text ～ 76 22 16 #e03030", "This is ..."}},
-    {{"are", "です", "🧒 16 62 32;👉 34 60 14;👦 58 44 24;👧 80 44 24;🧒 69 70 24"},
+    {{"are", "です", "text are 50 50 64 #2e9e3e"},
      {"You are ～.", "あなたは、～です。",
-      "🧒 18 62 30;👉 36 60 14;👦 62 60 40;box 58 10 36 24 #ffffff 8;"
-      "text ～ 76 22 16 #e03030",
+      "🙋 18 64 34;💬 40 40 18;👦 68 64 42;ring 68 64 27 #e03030;box 60 8 36 24 #ffffff 8;"
+      "text ～ 78 20 16 #e03030",
       "You are ..."}},
 }};
 

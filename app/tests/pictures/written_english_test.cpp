@@ -2,6 +2,8 @@
 #include "app/all_assets.h"
 #include "art/key_format.h"
 #include "art/render.h"
+#include "lessons/charts/tile_board.h"
+#include "lessons/picture/pronoun_words.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +29,16 @@ TEST(WrittenEnglish, NoPictureWritesAnEnglishWordWhereNoLetterIsMeant) {
     const std::set<std::string, std::less<>> lettering{"letter",   "template", "face",        "button",
                                                        "plate",    "logo",     "manualCover", "caption",
                                                        "bookPage", "screen",   "sentence"};
+    // The be-forms' tiles of the pronouns board are the words themselves.
+    std::set<std::string, std::less<>> ownWords;
+    for (int k : kBeForms)
+        ownWords.insert(numberedFile(kPronounFolder, k, ".jpg"));
     assets::Catalogue pack;
     addAllAssets(pack);
     std::set<std::string> seen;
     for (const assets::Entry& e : pack.entries()) {
-        if (e.kind != assets::EntryKind::Picture || !seen.insert(e.artKey).second) continue;
+        if (e.kind != assets::EntryKind::Picture || ownWords.contains(e.relPath)) continue;
+        if (!seen.insert(e.artKey).second) continue;
         std::string_view plain = e.artKey; // a pressed face writes what its plain face writes
         while (plain.starts_with("pressed|"))
             plain.remove_prefix(std::string_view("pressed|").size());

@@ -98,9 +98,11 @@ TEST_F(RaceAssetsTest, EveryPictureOfARaceIsItsOwn) {
 }
 
 TEST_F(RaceAssetsTest, TheWordsOfTango1AreDrawnAsTheWordBoardsDrawThem) {
+    // The be-forms, whose tiles are the words the prompt writes, as their usages: I am, this is, you are.
     for (int k = 1; k <= 35; ++k) {
+        const int n = k >= 18 && k <= 20 ? k + 8 : k;
         std::string board =
-            k <= 20 ? "\\naniga\\" + std::to_string(k) : "\\dousuru\\" + std::to_string(k - 20);
+            k <= 20 ? "\\naniga\\" + std::to_string(n) : "\\dousuru\\" + std::to_string(k - 20);
         EXPECT_EQ(pack.at("\\tango1try\\" + std::to_string(k) + ".jpg").artKey,
                   pack.at(board + ".jpg").artKey)
             << k;

@@ -141,9 +141,11 @@ TEST(WordLists, NoTwoFilesOfAFolderShareAPicture) {
 }
 
 TEST(WordLists, NoPictureWritesEnglish) {
-    // A picture's own lettering is Japanese only: its "text" parts never hold a Latin letter.
+    // A picture's own lettering is Japanese only: its "text" parts never hold a Latin letter. The be-forms'
+    // tiles are the exception, the word itself their picture.
     for (const auto& [folder, pictures] : picturesByFolder())
         for (const auto& [n, word] : pictures) {
+            if (folder == kPronounFolder && std::ranges::count(kBeForms, n) > 0) continue;
             std::string_view picture = word->picture;
             for (size_t at = picture.find("text "); at != std::string_view::npos;
                  at = picture.find("text ", at + 1)) {
@@ -153,6 +155,19 @@ TEST(WordLists, NoPictureWritesEnglish) {
                         << folder << n << ": " << text;
             }
         }
+}
+
+// Three pointing children, all glossed です, cannot be told apart: am, is and are each show the word in
+// large letters of its own colour, and nothing else.
+TEST(WordLists, TheBeFormsAreTheirOwnWordsInColours) {
+    std::set<std::string> colours;
+    for (int k : kBeForms) {
+        const WordItem& w = item(kPronounWords, k).word;
+        EXPECT_EQ(art::writtenTexts(wordPicture(w)), std::vector<std::string>{std::string(w.english)}) << k;
+        EXPECT_EQ(w.picture.find(';'), std::string_view::npos) << k << ": the word alone";
+        colours.insert(std::string(w.picture.substr(w.picture.rfind(' ') + 1)));
+    }
+    EXPECT_EQ(colours.size(), kBeForms.size());
 }
 
 TEST(WordLists, EveryFigureAndRingStaysInsideTheFrame) {
