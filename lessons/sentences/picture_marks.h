@@ -78,11 +78,10 @@ inline art::Figure whoseAsked() {
     return whose({art::emoji("👤")});
 }
 
-/// Someone walking up to the speaker, who waits at `place`: "comes to" it, where the walker alone "goes to".
-/// The verbs board's "come to" picture, turned to read left to right.
-inline art::Figure comingTo(std::string_view place) {
-    return art::turned(
-        art::arranged(std::string(place) + std::string(coming::kPlace) + std::string(coming::kWalk)));
+/// A hand waving hello at `place`: someone waits there for the walker beside it, who "comes to" it, where
+/// the walker alone "goes to" it. The one who comes is the walker, marked as the sentence's subject.
+inline art::Figure welcomingAt(std::string_view place) {
+    return art::arranged(std::string(place) + " 40 44 72;👋 80 72 38");
 }
 /// Open hands say "has" (holds), where a thing beside someone alone reads as what they play.
 inline art::Figure having() {

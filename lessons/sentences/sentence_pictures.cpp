@@ -90,11 +90,11 @@ Pictures beVerbs2() {
 Pictures generalVerbs1() {
     const art::Figure math = boardPicture(kNounWords, "math");
     return {
-        scene({emoji("👦"), me(), small(emoji("⚾")), afterSchool()}),
+        scene({emoji("🧒"), me(), small(emoji("⚾")), afterSchool()}),
         scene({emoji("🧒"), me(), small(emoji("🍳")), liking()}),
         scene({emoji("🧒"), me(), having(), emoji("🎹")}),
         scene({walker(), me(), emoji("🏫"), onDay("Saturday")}),
-        scene({me(), comingTo("🏞️")}),
+        scene({walker(), me(), welcomingAt("🏞️")}),
         scene({emoji("🧒"), me(), small(emoji("📖")), small(emoji("🇬🇧")), everyDay()}),
         scene({emoji("🗣️"), me(), small(emoji("🇯🇵"))}),
         scene({emoji("🧒"), me(), emoji("🍔")}),
@@ -102,7 +102,7 @@ Pictures generalVerbs1() {
         scene({you(), emoji("🚶"), liking(), onDay("Friday")}),
         scene({you(), having(), emoji("⚽", 6)}),
         scene({you(), walker(), park()}),
-        scene({you(), comingTo("🏫")}),
+        scene({you(), walker(), welcomingAt("🏫")}),
         scene({you(), studying(), math, everyDay()}),
         scene({you(), emoji("🗣️"), small(emoji("🇬🇧"))}),
         scene({you(), emoji("🍞"), emoji("🍚"), everyDay()}),
@@ -114,7 +114,7 @@ Pictures generalVerbs1() {
         scene({emoji("🧒", 2), emoji("🎹"), afterSchool()}),
         scene({emoji("👭"), cats(), liking()}),
         scene({student(), student()}, {walker(), emoji("🏫")}),
-        scene({cast(Bob), cast(Daniel)}, {comingTo("🏠"), mine()}),
+        scene({cast(Bob), cast(Daniel)}, {walker(), welcomingAt("🏠"), mine()}),
         scene({father(), mine(Both), mother()}, {liking(), emoji("📺")}),
         scene({student(), student()}, {studying(), math}),
     };

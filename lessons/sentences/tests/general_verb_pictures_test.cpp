@@ -69,6 +69,31 @@ TEST(GeneralVerbPictures, TheWalkerOfGoesStandsFullSize) {
     EXPECT_GT(walkers, 15);
 }
 
+// "I" is one child wherever a child stands for it, and the one who comes is the walker: the subject's mark
+// stands beside the walker, so the hand at the place is someone waiting there, never the subject.
+TEST(GeneralVerbPictures, TheOneWhoComesIsTheWalkerAndIIsOneChild) {
+    const std::string balloon = fieldOf(me()), pointer = fieldOf(you()), walking = fieldOf(walker());
+    int comes = 0;
+    for (const SentenceFolder& f : sentenceFolders())
+        for (int k = 1; k <= 27; ++k) {
+            const SentenceForm& s = (*f.statements)[static_cast<size_t>(k - 1)];
+            const std::vector<std::string> figures = figuresOf(sentencePicture(f.folder, k));
+            for (size_t i = 1; i < figures.size(); ++i)
+                EXPECT_FALSE(figures[i] == balloon && figures[i - 1] == fieldOf(emoji("👦")))
+                    << f.folder << k << ": I is the child 🧒, the boy 👦 is someone else";
+            const std::string subject = subjectOf(s.english);
+            if (!saysPhrase(spacedWords(s.english), "come to") || (subject != "i" && subject != "you"))
+                continue;
+            ++comes;
+            auto at = std::ranges::find(figures, walking);
+            ASSERT_NE(at, figures.end()) << f.folder << k;
+            const bool marked = subject == "i" ? at + 1 != figures.end() && at[1] == balloon
+                                               : at != figures.begin() && at[-1] == pointer;
+            EXPECT_TRUE(marked) << f.folder << k << ": " << s.english;
+        }
+    EXPECT_EQ(comes, 2) << "I come to the park, you come to school";
+}
+
 TEST(GeneralVerbPictures, TheRulesNameWhatAPictureLeavesOut) {
     struct Case {
         const char* sentence;
@@ -79,7 +104,7 @@ TEST(GeneralVerbPictures, TheRulesNameWhatAPictureLeavesOut) {
     for (const Case& c : std::initializer_list<Case>{
              {"I come to the park.",
               scene({emoji("🏃"), me(), emoji("🏞️")}),
-              {"comes to: someone waiting at the place"}},
+              {"comes to: the walker and a hand waving at the place"}},
              {"I have a piano.",
               scene({emoji("🧒"), me(), emoji("🎹")}),
               {"has: the open hands"},

@@ -265,8 +265,8 @@ inline std::vector<std::string> unshownWords(std::string_view english, std::stri
     if (says("cats")) expect(shows(cats()), "cats: the two cat faces");
     if (says("go to") || says("goes to")) expect(shows(walker()), "goes to: the walker facing the place");
     if (says("come to") || says("comes to"))
-        expect(picture.find(coming::kWalk) != std::string_view::npos,
-               "comes to: someone waiting at the place");
+        expect(shows(walker()) && picture.find("👋") != std::string_view::npos,
+               "comes to: the walker and a hand waving at the place");
     if (says("drive") || says("drives"))
         expect(picture.find("arrangement;🚘") != std::string_view::npos, "drives: a driver");
     expect(says("every day") == shows(everyDay()), "every day: the board's every-day picture, only then");
