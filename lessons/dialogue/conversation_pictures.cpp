@@ -41,6 +41,8 @@ std::string dogFrame(int frame) {
 
 const std::map<std::string, std::string, std::less<>>& pictures() {
     static const std::map<std::string, std::string, std::less<>> all = [] {
+        const art::Figure math = marks::boardPicture(kNounWords, "math"),
+                          sports = marks::boardPicture(kNounWords, "sports");
         std::map<std::string, std::string, std::less<>> m{
             // かいわ
             {"\\kaiwa\\bag.jpg", arrangement("👜 50 54 72;✨ 82 22 22;✨ 18 30 16")},
@@ -95,14 +97,15 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
             // scene 2
             {"\\kaiwa3\\101.jpg", scene({cast(kBob), marks::onDay("Sunday"), small(emoji("❓"))})},
             {"\\kaiwa3\\102.jpg", scene({cast(art::kHiroshi), emoji("🏠")})},
-            {"\\kaiwa3\\103.jpg", arrangement("text ２＋３＝？ 50 30 26 #3050c0;😖 50 70 40")},
+            // Bob, who says it, beside the math he doesn't like; Mail tells him he doesn't like sports.
+            {"\\kaiwa3\\103.jpg", scene({cast(kBob, Mood::Puzzled), math, small(emoji("❌"))})},
             {"\\kaiwa3\\104.jpg",
              // He teaches me it: Hiroshi, the sums on the board, an arrow to Bob who learns them.
              arrangement(
                  "box 52 4 44 30 #2f6b3a 2;➕ 62 14 11 #ffffff;➖ 86 14 11 #ffffff;✖️ 62 26 9 #ffffff;"
                  "➗ 86 26 10 #ffffff;cast 6 24 44 44 open;arrow 44 70 62 70 #e03030;"
                  "cast 2 80 68 36 puzzled")},
-            {"\\kaiwa3\\105.jpg", arrangement("⚽ 30 40 34;🏀 70 40 34;❌ 50 76 32")},
+            {"\\kaiwa3\\105.jpg", scene({marks::you(), cast(kBob), sports, small(emoji("❌"))})},
             {"\\kaiwa3\\106.jpg", scene({cast(art::kHiroshi), emoji("⚽"), small(emoji("❌"))})},
             {"\\kaiwa3\\107.jpg", arrangement("🎮 32 42 48;🍿 74 34 30;🍕 70 72 32")},
             {"\\kaiwa3\\108.jpg",

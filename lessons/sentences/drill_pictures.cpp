@@ -6,13 +6,13 @@ namespace zarnavel {
 
 using namespace marks;
 
-// A role item's question asks the child as that character, pointed at; its true statement is said by them.
-// An item about this or that points at its thing, as the lesson's pictures do.
+// A role item's question asks the child as that character, and its picture shows the character saying its
+// true statement: "I", the child's own answer. An item about this or that points at its thing.
 // clang-format off
 std::vector<std::string> beVerbDrillPictures() {
     return {
-        scene({you(), cast(Bob)}),
-        scene({you(), cast(Hana), emoji("🇯🇵")}),
+        scene({cast(Bob, Talking), me()}),
+        scene({cast(Hana, Talking), me(), emoji("🇯🇵")}),
         scene({you(), emoji("🍎")}),
         scene({you(), far(emoji("🐈"))}),
         scene({you(), small(emoji("✏️")), emoji("📏")}),

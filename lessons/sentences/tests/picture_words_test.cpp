@@ -102,11 +102,16 @@ TEST(PictureWords, EveryBeVerbSentenceAndDrillItemShowsWhoAndWhoseAndItsStudents
                       std::vector<std::string>{})
                 << folder << k << " " << s.english;
         }
-    // A drill's picture shows what is true: the question on a Yes item, the true statement on a No item.
+    // A drill's picture shows what is true: the question on a Yes item, the true statement on a No item. A
+    // role item's is the character's own answer, said as I: "Are you Bob?" shows Bob saying "I am Bob."
     for (int n = 1; n <= 28; ++n) {
         const DrillItem& item = betry::kItems[static_cast<size_t>(n - 1)];
         const bool yes = item.trueStatement.empty();
-        std::string_view english = yes ? item.question : item.trueStatement;
+        std::string english(yes ? item.question : item.trueStatement);
+        if (yes && !item.roleHint.empty()) {
+            ASSERT_TRUE(english.starts_with("Are you ")) << n;
+            english.replace(0, std::string_view("Are you").size(), "I am");
+        }
         std::string_view japanese = yes ? item.japaneseQuestion : item.japaneseStatement;
         EXPECT_EQ(sentenceUnshown(english, japanese, sentencePicture("\\betry\\", n)),
                   std::vector<std::string>{})
