@@ -8,10 +8,14 @@ namespace zarnavel {
 
 inline constexpr std::string_view kAnimalFolder = "\\doubutu\\";
 
+/// A pupil with a school bag, where a graduation cap would say university; a boy pupil is "he".
+namespace pupil {
+inline constexpr std::string_view kBag = "🎒 66 62 50;", kChild = "🧒", kBoy = "👦", kPlace = " 44 48 70";
+} // namespace pupil
+
 /// Item k is kAnimalWords[k - 1]. The rabbit, cat and horse are drawn in the colours the what-colour scene
 /// answers for them: white, white and brown. The beetle is the horned one a child catches in summer, which
-/// no emoji draws; the squid is white in the blue sea, where a pink one reads as the octopus; a pupil carries
-/// a school bag, where a graduation cap would say university.
+/// no emoji draws; the squid is white in the blue sea, where a pink one reads as the octopus.
 inline constexpr std::array<WordItem, 26> kAnimalWords{{
     {"rabbit", "うさぎ", "🐰 #ffffff"},
     {"squid", "いか", "box 2 2 96 96 #8fd3f4 14;🦑 50 50 88 #fffaf0"},
@@ -42,7 +46,7 @@ inline constexpr std::array<WordItem, 26> kAnimalWords{{
     {"young sister", "いもうと", "🙋 32 48 58;👧 78 68 30;ring 78 68 18 #e03030"},
     {"grand father", "おじいさん", "👴"},
     {"grand mother", "おばあさん", "👵"},
-    {"student", "せいと", "🎒 66 62 50;🧒 44 48 70"},
+    {"student", "せいと", joined<pupil::kBag, pupil::kChild, pupil::kPlace>},
     {"teacher", "せんせい", "🧑‍🏫"},
     {"cook", "コック", "🧑‍🍳"},
     {"police", "けいさつかん", "👮"},

@@ -135,9 +135,13 @@ inline std::string hanaAndHerSisters() {
     return scene({oldSister(), small(cast(Hana)), youngSister()});
 }
 
-/// The people board's pupil with a school bag: a student, drawn alike in every sentence.
+/// The people board's pupil with a school bag: a student, drawn alike in every sentence; the same pupil
+/// as a boy where the sentence says "he".
 inline art::Figure student() {
     return boardPicture(kAnimalWords, "student");
+}
+inline art::Figure boyStudent() {
+    return art::arranged(joined<pupil::kBag, pupil::kBoy, pupil::kPlace>);
 }
 
 /// The days board's calendar leaf of a weekday ("Saturday"): "on Saturdays".

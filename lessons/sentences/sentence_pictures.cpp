@@ -39,7 +39,7 @@ Pictures beVerbs1() {
         scene({you(), youngSister(), mine()}),
         scene({you(), shakingHands("🧒"), whose({cast(Bob)})}),
         scene({cast(Bob)}),
-        scene({student()}),
+        scene({boyStudent()}),
         scene({shakingHands("👦"), mine()}),
         scene({cast(Mail)}),
         scene({mother(), mine()}),

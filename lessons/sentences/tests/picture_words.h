@@ -220,7 +220,7 @@ inline bool saysPhrase(std::string_view spaced, std::string_view phrase) {
 /// What the picture of any line lacks of the two things every folder draws alike: the open hands where the
 /// Japanese says もっている (holds a thing, where かっている keeps a pet and がいます has a sister), and the
 /// people board's pupil for a student the words do not name as someone drawn as themselves (Hiroshi, my old
-/// brother). Empty when it shows them.
+/// brother), a boy where the words say he. Empty when it shows them.
 inline std::vector<std::string> unshownHoldingAndStudents(std::string_view english, std::string_view japanese,
                                                           std::string_view picture) {
     using namespace marks;
@@ -235,10 +235,12 @@ inline std::vector<std::string> unshownHoldingAndStudents(std::string_view engli
         std::initializer_list<std::string_view>{"mail", "bob", "lisa", "daniel", "hana", "hiroshi", "brother",
                                                 "sister", "mother", "father"},
         says);
-    // A graduation cap would say university: a school's pupils carry their school bags.
+    // A graduation cap would say university: a school's pupils carry their school bags, and he is a boy.
+    const bool he = says("he");
     if ((says("student") || says("students") || says("junior high school")) && !someone &&
-        picture.find(student().field) == std::string_view::npos)
-        missing.emplace_back("student: the people board's pupil with a school bag");
+        picture.find((he ? boyStudent() : student()).field) == std::string_view::npos)
+        missing.emplace_back(he ? "he is a student: the pupil as a boy"
+                                : "student: the people board's pupil with a school bag");
     return missing;
 }
 
