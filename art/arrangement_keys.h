@@ -23,10 +23,12 @@ namespace art {
 ///                              white square of side S centred on (X, Y)
 ///   leaf T C [X Y S]           a calendar leaf with the characters T in C, filling the square or in a
 ///                              square of side S centred on (X, Y)
-///   G [X Y S] [flip] [C F..]   any other first word is an emoji: S high, centred on (X, Y), mirrored with
-///                              flip; without a place it fills the square; with C, in that colour: its
-///                              main colour (or the colours near F..) moved to C, its shading kept, so a
-///                              red car is drawn green
+///   G [X Y S] [flip] [moustache] [C F..]
+///                              any other first word is an emoji: S high, centred on (X, Y), mirrored with
+///                              flip; without a place it fills the square; with moustache, a face (👨)
+///                              with a moustache, a grown man; with C, in that colour: its main colour
+///                              (or the colours near F..) moved to C, its shading kept, so a red car is
+///                              drawn green
 /// A part it cannot read is left out.
 std::string arrangement(std::string_view parts);
 

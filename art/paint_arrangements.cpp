@@ -73,16 +73,33 @@ void fillWith(cairo_t* cr, Rgb colour, Rgb rim, double rimWidth) {
     cairo_stroke(cr);
 }
 
+// A dark moustache between the nose and the mouth of a face glyph drawn s high centred on (x, y): a
+// grown man, where the same face alone is as young as a boy's.
+void moustache(cairo_t* cr, double x, double y, double s) {
+    const double top = y + 0.14 * s, half = 0.13 * s, thick = 0.06 * s;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, top);
+    cairo_curve_to(cr, x + half * 0.5, top - thick * 0.5, x + half, top, x + half * 1.1, top + thick * 1.1);
+    cairo_curve_to(cr, x + half * 0.6, top + thick * 1.2, x + half * 0.3, top + thick, x, top + thick * 0.9);
+    cairo_curve_to(cr, x - half * 0.3, top + thick, x - half * 0.6, top + thick * 1.2, x - half * 1.1,
+                   top + thick * 1.1);
+    cairo_curve_to(cr, x - half, top, x - half * 0.5, top - thick * 0.5, x, top);
+    cairo_close_path(cr);
+    setColour(cr, Rgb{78, 52, 40});
+    cairo_fill(cr);
+}
+
 void glyph(cairo_t* cr, const Part& p) {
     Lettering l;
     l.text = std::string(p.word(0));
     l.font = Font::Emoji;
     auto place = p.numbers(1, 3);
     double x = place ? (*place)[0] : 50, y = place ? (*place)[1] : 50, s = place ? (*place)[2] : 90;
-    bool flip = false;
+    bool flip = false, moustached = false;
     std::vector<Rgb> colours; // the colour to draw it in, then the colours of it to move
     for (size_t i = place ? 4 : 1; i < p.size(); ++i) {
         flip = flip || p.word(i) == "flip";
+        moustached = moustached || p.word(i) == "moustache";
         if (auto c = p.colour(i)) colours.push_back(*c);
     }
     cairo_save(cr);
@@ -96,6 +113,7 @@ void glyph(cairo_t* cr, const Part& p) {
         drawEmojiIn(cr, l, box, colours[0], std::span(colours).subspan(1));
     else
         drawLettering(cr, l, box);
+    if (moustached) moustache(cr, x, y, s);
     cairo_restore(cr);
 }
 

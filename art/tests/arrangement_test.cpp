@@ -55,6 +55,22 @@ TEST(Arrangement, FlipMirrorsAnEmojiAboutItsCentre) {
     EXPECT_NE(plain.pixels, flipped.pixels);
 }
 
+TEST(Arrangement, AMoustacheDarkensTheFaceBetweenNoseAndMouthAlone) {
+    // Placed in the lower left quarter, the face's moustache stays on it: under its middle, dark brown.
+    Bitmap plain = render(arrangement("👨 30 70 40"), 200, 200);
+    Bitmap grown = render(arrangement("👨 30 70 40 moustache"), 200, 200);
+    int changed = 0, dark = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            if (plain.pixels[y * 200 + x] == grown.pixels[y * 200 + x]) continue;
+            ++changed;
+            EXPECT_TRUE(x > 40 && x < 80 && y > 148 && y < 164) << x << ", " << y;
+            dark += isColour(grown, x, y, Rgb{78, 52, 40});
+        }
+    EXPECT_GT(changed, 100);
+    EXPECT_GT(dark, changed / 2);
+}
+
 TEST(Arrangement, ShapesFillTheirPlacesAndTheSkyAndGroundTheWholeWidth) {
     // Twice as wide as high: the square is the middle half, and the sky and ground reach both edges.
     Bitmap b =

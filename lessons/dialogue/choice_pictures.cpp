@@ -46,7 +46,7 @@ Pictures beVerb() {
         arrangement("cast 4 22 54 40;🇺🇸 54 42 28;" + story::chicagoParts(82, 52, 36)),
         scene({cast(Daniel), emoji("⚾"), small(emoji("🧢"))}),
         scene({oldSister(), whose({cast(Hana)})}),
-        scene({emoji("👨‍🏫"), whose({cast(Hana)}), small(emoji("🇬🇧"))}),
+        story::hanasFatherTheEnglishTeacher(),
         scene({emoji("👴"), whose({cast(Hana)})}),
     };
 }

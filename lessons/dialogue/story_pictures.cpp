@@ -48,6 +48,15 @@ std::string cairnsTownParts(double x, double y, double side) {
     return namedPlaceParts("🏖️", "ケアンズ", x, y, side);
 }
 
+std::string hanasFatherTheEnglishTeacher() {
+    using namespace marks;
+    // The chalk's scribbles are no letters: the board says "teacher", the flag pinned on it "English".
+    const art::Figure atTheBoard = art::arranged(
+        "box 4 6 92 60 #2f6b3a 3;line 12 18 34 18 #e8f0e8 2;line 12 28 28 28 #e8f0e8 2;🇬🇧 78 22 22;"
+        "👨 46 58 70 moustache;📕 80 84 30");
+    return scene({atTheBoard, whose({cast(Hana)})});
+}
+
 std::string cairnsParts() {
     return "sky #d8f0ff;⛰️ 12 52 28 #4a9a4a;⛰️ 30 44 40 #4a9a4a;⛰️ 50 50 32 #4a9a4a;"
            "⛰️ 70 42 42 #4a9a4a;⛰️ 90 50 30 #4a9a4a;ground #3c8ce6 68;🌊 24 82 24;🌊 72 84 24";

@@ -1,6 +1,7 @@
 // The things of the conversations' stories that both a conversation and its quiz draw and that no single
 // emoji shows: Mail's green bag, Daniel's Chicago, Lisa's Cairns, Hana's birthday cake, her young sister's
-// hamster and the days of the week. Drawn once here, they look the same wherever they appear.
+// hamster, her father the teacher and the days of the week. Drawn once here, they look the same wherever they
+// appear.
 #pragma once
 
 #include <string>
@@ -26,6 +27,10 @@ std::string birthdayCake(int candles);
 /// Hana's young sister, a girl smaller than Hana, with Hana's arrow on her and her hamster beside her;
 /// `loved` adds hearts over it: "she likes it very much".
 std::string youngSistersHamster(bool loved = false);
+
+/// Hana's father as the family pictures draw him, at work as an English teacher: before his chalkboard with
+/// the English flag on it, a book in front, and Hana's arrow on him.
+std::string hanasFatherTheEnglishTeacher();
 
 /// Cairns as arrangement parts filling the square: many green mountains, with no snow in its summer, over
 /// the sea.

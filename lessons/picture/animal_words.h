@@ -15,7 +15,8 @@ inline constexpr std::string_view kBag = "🎒 66 62 50;", kChild = "🧒", kBoy
 
 /// Item k is kAnimalWords[k - 1]. The rabbit, cat and horse are drawn in the colours the what-colour scene
 /// answers for them: white, white and brown. The beetle is the horned one a child catches in summer, which
-/// no emoji draws; the squid is white in the blue sea, where a pink one reads as the octopus.
+/// no emoji draws; the squid is white in the blue sea, where a pink one reads as the octopus. The father
+/// wears a moustache: the same face alone is as young as a boy's.
 inline constexpr std::array<WordItem, 26> kAnimalWords{{
     {"rabbit", "うさぎ", "🐰 #ffffff"},
     {"squid", "いか", "box 2 2 96 96 #8fd3f4 14;🦑 50 50 88 #fffaf0"},
@@ -38,7 +39,7 @@ inline constexpr std::array<WordItem, 26> kAnimalWords{{
     {"duck", "あひる", "🦆"},
     {"mouse", "ねずみ", "🐭"},
     {"bear", "くま", "🐻"},
-    {"father", "おとうさん", "👨"},
+    {"father", "おとうさん", "👨 moustache"},
     {"mother", "おかあさん", "👩"},
     {"old brother", "おにいさん", "👦 40 48 58;ring 40 48 34 #e03030;🙋 82 68 30"},
     {"young brother", "おとうと", "🙋 32 48 58;👦 78 68 30;ring 78 68 18 #e03030"},

@@ -18,7 +18,7 @@ inline constexpr std::array<WordItem, 26> kNounWords{{
     {"English", "えいご", "🇬🇧 30 40 36;🇺🇸 70 40 36;💬 50 76 26"},
     {"Chinese", "ちゅうごくご", "🇨🇳 28 34 32;box 46 50 46 34 #ffffff 8;text 中 69 67 24 #e03030"},
     {"candle", "ろうそく", "🕯️"},
-    {"family", "かぞく", "👨 28 42 46;👩 72 42 46;👧 38 76 30;👦 62 76 30"},
+    {"family", "かぞく", "👨 28 42 46 moustache;👩 72 42 46;👧 38 76 30;👦 62 76 30"},
     {"cooking", "りょうりすること", "🍳 40 60 56;🧂 80 34 22;🥕 80 72 22"},
     {"watching", "みること", "👀"},
     {"playing", "すること", kVerbWords[0].verb.picture}, // children at play, as the verb draws it

@@ -53,7 +53,7 @@ std::vector<std::string> generalVerbDrillPictures() {
         scene({cast(Hana), emoji("🎹"), afterSchool()}),
         scene({cast(Daniel, Talking), small(emoji("🗣️")), small(emoji("🇬🇧"))}),
         scene({cast(Lisa), liking(), emoji("🎵")}),
-        scene({driving("👨"), whose({you(), cast(Hana)})}),
+        scene({fatherDriving(), whose({you(), cast(Hana)})}),
         scene({cast(Bob), liking(), foods()}),
         scene({you(), cast(Bob), liking(), emoji("🍬"), emoji("🍬")}),
         scene({you(), cast(Bob), emoji("🍔")}),

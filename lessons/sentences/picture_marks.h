@@ -192,9 +192,9 @@ inline art::Figure big() {
 inline art::Figure inTheHouse(int who) {
     return art::arranged("🏠 50 52 96;cast " + std::to_string(who) + " 50 64 30");
 }
-/// Someone at the wheel, seen through the windscreen: drives.
-inline art::Figure driving(std::string_view who) {
-    return art::arranged("🚘 50 60 88;" + std::string(who) + " 50 38 32");
+/// The father at the wheel, seen through the windscreen: drives.
+inline art::Figure fatherDriving() {
+    return art::arranged("🚘 50 60 88;👨 50 38 32 moustache");
 }
 
 } // namespace zarnavel::marks

@@ -142,7 +142,7 @@ Pictures generalVerbs2() {
         scene({cast(Lisa), emoji("🎻")}),
         scene({cast(Lisa), walker(), emoji("🏫")}),
         scene({emoji("👩‍🍳"), mine(), emoji("🍱")}),
-        scene({driving("👨"), yours()}),
+        scene({fatherDriving(), yours()}),
         scene({oldSister(), whose({cast(Hana)})}, {walker(), emoji("🏊")}),
         scene({emoji("👧"), emoji("🏊‍♀️")}),
         scene({student(), having(), emoji("⚽")}),

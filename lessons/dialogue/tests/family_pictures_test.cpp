@@ -198,5 +198,22 @@ TEST(FamilyPictures, EverySisterIsAGirlBesideHerSiblingTallerOrSmallerAsTheWords
     EXPECT_GE(sisters, 20) << "the pictures that show a sister are found";
 }
 
+// The father is one man wherever he is shown: the family pictures' father, whose moustache marks him a grown
+// man beside the boys, and at his work too, never another man such as the teacher emoji.
+TEST(FamilyPictures, EveryFatherIsTheFamilysFatherWithHisMoustache) {
+    int fathers = 0;
+    for (const auto& [name, shown] : everyFamilyPicture()) {
+        const auto& [key, words] = shown;
+        // A grandfather is his own figure, also where a quiz asks whether he is the father.
+        if (!says(" " + words, " father") && !says(words, "おとうさん")) continue;
+        if (says(words, "おじいさん")) continue;
+        ++fathers;
+        SCOPED_TRACE(name + ": " + words);
+        EXPECT_TRUE(says(key, "👨") && says(key, "moustache")) << "the father with his moustache";
+        EXPECT_FALSE(says(key, "👨‍")) << "no other man";
+    }
+    EXPECT_GE(fathers, 12) << "the pictures that show a father are found";
+}
+
 } // namespace
 } // namespace zarnavel::testing

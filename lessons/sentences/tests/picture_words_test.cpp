@@ -67,7 +67,7 @@ TEST(PictureWords, AnOwnerPointsAtWhatItOwnsAndNotAtAMarkBesideIt) {
               scene({you(), far(emoji("💻"))}, {whose({mother()}), mine()}),
               {}},
              // A drill's child playing Hana is the one pointed at: her father is "your father".
-             {"Does your father drive the car?", scene({driving("👨"), whose({you(), cast(Hana)})}), {}},
+             {"Does your father drive the car?", scene({fatherDriving(), whose({you(), cast(Hana)})}), {}},
              {"My name is Hana.", scene({cast(Hana, Talking), me(), small(emoji("📛"))}), {}},
              {"My name is Hana.", scene({cast(Hana), small(emoji("📛"))}), {"I"}},
          })
