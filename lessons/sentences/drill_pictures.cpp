@@ -7,7 +7,8 @@ namespace zarnavel {
 using namespace marks;
 
 // A role item's question asks the child as that character, and its picture shows the character saying its
-// true statement: "I", the child's own answer. An item about this or that points at its thing.
+// true statement: "I", the child's own answer; the "my" of its question is the character's own. An item
+// about this or that points at its thing.
 // clang-format off
 std::vector<std::string> beVerbDrillPictures() {
     return {
@@ -47,7 +48,7 @@ std::vector<std::string> generalVerbDrillPictures() {
         scene({you(), cast(Daniel), emoji("⚾"), afterSchool()}),
         scene({you(), cast(Mail), liking(), emoji("🍳")}),
         scene({student(), student(), walker(), emoji("🏫")}),
-        scene({father(), mine(Both), mother()}, {liking(), emoji("📺"), you(), small(cast(Hana))}),
+        scene({father(), whose({cast(Hana)}, Both), mother()}, {liking(), emoji("📺")}),
         scene({you(), cast(Bob)}, {liking(), emoji("🚶"), onDay("Friday")}),
         scene({you(), cast(Bob), emoji("🍞"), emoji("🍚"), everyDay()}),
         scene({cast(Hana), emoji("🎹"), afterSchool()}),

@@ -24,13 +24,23 @@ TEST(GeneralVerbPictures, EverySentenceOfTheLessonsAndTheDrillShowsItsWords) {
                 << f.folder << k << ".jpg: " << statement.english;
         }
     }
+    // The character a role item's child plays, whose "my" its question says.
+    constexpr std::pair<std::string_view, std::string_view> kRoles[] = {{"メール", "Mail's"},
+                                                                        {"ボブ", "Bob's"},
+                                                                        {"リサ", "Lisa's"},
+                                                                        {"ダニエル", "Daniel's"},
+                                                                        {"はな", "Hana's"}};
     for (const YesNoDrill& d : yesNoDrills()) {
         if (d.folder != "\\ysippan\\") continue;
         for (int n = 1; n <= static_cast<int>(d.items->size()); ++n, ++sentences) {
             // A No item's picture shows what is true instead.
             const DrillItem& item = (*d.items)[static_cast<size_t>(n - 1)];
             const bool yes = item.trueStatement.empty();
-            std::string_view shown = yes ? item.question : item.trueStatement;
+            std::string shown(yes ? item.question : item.trueStatement);
+            for (auto [role, owner] : kRoles)
+                if (item.roleHint.find("、" + std::string(role) + "に") != std::string_view::npos)
+                    if (size_t my = shown.find(" my "); my != std::string::npos)
+                        shown.replace(my + 1, 2, owner);
             std::string_view japanese = yes ? item.japaneseQuestion : item.japaneseStatement;
             EXPECT_EQ(sentenceUnshown(shown, japanese, sentencePicture(d.folder, n)),
                       std::vector<std::string>{})
