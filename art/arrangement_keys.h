@@ -21,6 +21,9 @@ namespace art {
 ///                              picture, as the be-forms' tiles), S high, centred on (X, Y)
 ///   cast N X Y S [M]           the cast's figure N (as art::character) in mood M (default closed), in a
 ///                              white square of side S centred on (X, Y)
+///   uniform boy|girl X Y S     a pupil of junior high or high school in the square of side S centred on
+///                              (X, Y): the boy's face over a black high-collared jacket with gold buttons,
+///                              the girl's over a navy sailor suit with a red scarf
 ///   leaf T C [X Y S]           a calendar leaf with the characters T in C, filling the square or in a
 ///                              square of side S centred on (X, Y)
 ///   G [X Y S] [flip] [moustache] [C F..]

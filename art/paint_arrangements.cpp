@@ -142,6 +142,64 @@ void calendarLeaf(cairo_t* cr, std::string_view text, Rgb colour) {
     lettering(cr, text, 50, 60, 40, colour);
 }
 
+// A line between two points of the square, W wide with round ends.
+void stroke(cairo_t* cr, double x1, double y1, double x2, double y2, Rgb colour, double width) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, x1, y1);
+    cairo_line_to(cr, x2, y2);
+    setColour(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// A pupil of junior high or high school, s high centred on (x, y): a boy's face over a black high-collared
+// jacket with gold buttons, a girl's over a navy sailor suit with a red scarf. No randoseru: that is the
+// little pupils' school bag.
+void uniformed(cairo_t* cr, bool girl, double x, double y, double s) {
+    auto at = [&](double u, double v) { return std::pair{x + (u - 50) * s / 100, y + (v - 50) * s / 100}; };
+    auto [left, top] = at(14, 54);
+    const Rgb suit = girl ? Rgb{35, 58, 122} : Rgb{28, 32, 48};
+    roundedRect(cr, left, top, 0.72 * s, 0.46 * s, 0.16 * s);
+    fillWith(cr, suit, palette::darker(suit, 0.35), 0.012 * s);
+    auto line = [&](double u1, double v1, double u2, double v2, Rgb c, double w) {
+        auto [x1, y1] = at(u1, v1);
+        auto [x2, y2] = at(u2, v2);
+        stroke(cr, x1, y1, x2, y2, c, w * s / 100);
+    };
+    auto dot = [&](double u, double v, double r, Rgb c) {
+        auto [cx, cy] = at(u, v);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r * s / 100, 0, 2 * std::numbers::pi);
+        setColour(cr, c);
+        cairo_fill(cr);
+    };
+    if (girl) {
+        auto [collarLeft, collarTop] = at(24, 52);
+        roundedRect(cr, collarLeft, collarTop, 0.52 * s, 0.16 * s, 0.06 * s);
+        fillWith(cr, suit, palette::darker(suit, 0.35), 0.012 * s);
+        for (auto [inner, width] : {std::pair{0.0, 2.0}, {4.0, 1.5}}) {
+            line(27 + inner, 55, 50, 80 - inner * 1.5, palette::white, width);
+            line(73 - inner, 55, 50, 80 - inner * 1.5, palette::white, width);
+        }
+        const Rgb scarf{224, 48, 48};
+        line(50, 76, 43, 90, scarf, 5);
+        line(50, 76, 57, 90, scarf, 5);
+        dot(50, 76, 5, scarf);
+    } else {
+        auto [collarLeft, collarTop] = at(40, 52);
+        roundedRect(cr, collarLeft, collarTop, 0.2 * s, 0.08 * s, 0.03 * s);
+        fillWith(cr, suit, palette::darker(suit, 0.35), 0.012 * s);
+        line(42, 54, 58, 54, Rgb{244, 244, 244}, 1.5);
+        for (double v : {68.0, 79.0, 90.0})
+            dot(50, v, 2.5, Rgb{232, 192, 64});
+    }
+    Lettering face;
+    face.text = girl ? "👧" : "👦";
+    face.font = Font::Emoji;
+    auto [faceX, faceY] = at(50, 32);
+    drawLettering(cr, face, Box{faceX - 0.3 * s, faceY - 0.3 * s, 0.6 * s, 0.6 * s});
+}
+
 void drawPart(cairo_t* cr, const Part& p, const Area& area) {
     std::string_view kind = p.word(0);
     if (kind == "sky") {
@@ -193,6 +251,10 @@ void drawPart(cairo_t* cr, const Part& p, const Area& area) {
         auto n = p.numbers(2, 4);
         auto c = p.colour(5);
         if (n && c) lettering(cr, p.word(1), (*n)[0], (*n)[1], (*n)[2], *c);
+    } else if (kind == "uniform") {
+        auto n = p.numbers(2, 4);
+        if (n && (p.word(1) == "boy" || p.word(1) == "girl"))
+            uniformed(cr, p.word(1) == "girl", (*n)[0], (*n)[1], (*n)[2]);
     } else if (kind == "cast") {
         auto n = p.numbers(1, 4);
         if (!n) return;

@@ -39,7 +39,7 @@ Pictures beVerb() {
     // Mail's bag large in its square, so that its green still fills the picture beside her arrow.
     const std::string mailsBag = story::mailsBagParts(50, 56, 1.2);
     return {
-        scene({emoji("👜"), whose({oldSister()}), small(whose({cast(Hana)}))}),
+        story::hanasOldSistersBag(),
         scene({art::arranged(mailsBag + ";🟩 88 14 18"), whose({cast(Mail)})}), // and a patch of its colour
         scene({art::arranged(mailsBag), whose({cast(Mail)})}),
         scene({cast(Hiroshi), small(emoji("🏫")), small(emoji("📛"))}),

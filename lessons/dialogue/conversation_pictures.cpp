@@ -48,7 +48,7 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
             {"\\kaiwa\\bag.jpg", arrangement("👜 50 54 72;✨ 82 22 22;✨ 18 30 16")},
             {"\\kaiwa\\pinkbag.jpg",
              arrangement("ring 50 50 11 #c2408a;box 35 50 30 24 #ff8cc6 6;✨ 76 34 14")},
-            {"\\kaiwa\\sisterbag.jpg", arrangement("👜 28 62 50;👧 68 42 50;cast 5 80 80 28")},
+            {"\\kaiwa\\sisterbag.jpg", story::hanasOldSistersBag()},
             {"\\kaiwa\\greenbag.jpg", arrangement(story::mailsBagParts(50, 50))},
             {"\\kaiwa\\america.jpg", arrangement("🇺🇸 36 38 60;" + story::chicagoParts(74, 66, 46))},
             {"\\kaiwa\\bad.jpg",
@@ -72,9 +72,8 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
              arrangement("👨 18 30 32 moustache;👩 82 30 32;cast 1 50 36 40;🍲 50 76 36;💖 24 66 16;💖 76 66 16")},
             {"\\kaiwa2\\soccer.jpg", arrangement("🥅 50 40 64;⚽ 50 82 24")},
             {"\\kaiwa2\\eat.jpg", arrangement("cast 2 38 50 72 open;🍔 64 64 28;🍔 86 78 18;🍔 86 56 18")},
-            {"\\kaiwa2\\sister.jpg",
-             arrangement(
-                 "👧 30 46 58;cast 5 70 80 28;💗 8 12 12;🏅 84 18 22;🏀 88 46 16;🎾 62 16 14")},
+            {"\\kaiwa2\\sister.jpg", arrangement("uniform girl 30 48 60;cast 5 72 80 28;💗 8 12 12;🏅 84 18 "
+                                                 "22;🏀 88 46 16;🎾 62 16 14")},
             // The swimming school's pool with its lanes, and the days she goes there.
             {"\\kaiwa2\\swim.jpg",
              arrangement("sky #e8f4ff;🏫 22 28 40;" + story::dayLeafParts("Tuesday", 62, 22, 26) + ";" +

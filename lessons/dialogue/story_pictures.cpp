@@ -48,6 +48,11 @@ std::string cairnsTownParts(double x, double y, double side) {
     return namedPlaceParts("🏖️", "ケアンズ", x, y, side);
 }
 
+std::string hanasOldSistersBag() {
+    using namespace marks;
+    return scene({emoji("👜"), whose({oldSister()}), small(whose({cast(Hana)}))});
+}
+
 std::string hanasFatherTheEnglishTeacher() {
     using namespace marks;
     // The chalk's scribbles are no letters: the board says "teacher", the flag pinned on it "English".

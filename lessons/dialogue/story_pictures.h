@@ -1,7 +1,7 @@
 // The things of the conversations' stories that both a conversation and its quiz draw and that no single
 // emoji shows: Mail's green bag, Daniel's Chicago, Lisa's Cairns, Hana's birthday cake, her young sister's
-// hamster, her father the teacher and the days of the week. Drawn once here, they look the same wherever they
-// appear.
+// hamster, her old sister's bag, her father the teacher and the days of the week. Drawn once here, they look
+// the same wherever they appear.
 #pragma once
 
 #include <string>
@@ -27,6 +27,9 @@ std::string birthdayCake(int candles);
 /// Hana's young sister, a girl smaller than Hana, with Hana's arrow on her and her hamster beside her;
 /// `loved` adds hearts over it: "she likes it very much".
 std::string youngSistersHamster(bool loved = false);
+
+/// Hana's old sister's bag: her arrow on the bag, and Hana's on her.
+std::string hanasOldSistersBag();
 
 /// Hana's father as the family pictures draw him, at work as an English teacher: before his chalkboard with
 /// the English flag on it, a book in front, and Hana's arrow on him.

@@ -16,7 +16,8 @@ inline constexpr std::string_view kBag = "🎒 66 62 50;", kChild = "🧒", kBoy
 /// Item k is kAnimalWords[k - 1]. The rabbit, cat and horse are drawn in the colours the what-colour scene
 /// answers for them: white, white and brown. The beetle is the horned one a child catches in summer, which
 /// no emoji draws; the squid is white in the blue sea, where a pink one reads as the octopus. The father
-/// wears a moustache: the same face alone is as young as a boy's.
+/// wears a moustache: the same face alone is as young as a boy's. An older brother or sister wears the
+/// uniform of the big pupils' school, a younger one is a little child.
 inline constexpr std::array<WordItem, 26> kAnimalWords{{
     {"rabbit", "うさぎ", "🐰 #ffffff"},
     {"squid", "いか", "box 2 2 96 96 #8fd3f4 14;🦑 50 50 88 #fffaf0"},
@@ -41,9 +42,9 @@ inline constexpr std::array<WordItem, 26> kAnimalWords{{
     {"bear", "くま", "🐻"},
     {"father", "おとうさん", "👨 moustache"},
     {"mother", "おかあさん", "👩"},
-    {"old brother", "おにいさん", "👦 40 48 58;ring 40 48 34 #e03030;🙋 82 68 30"},
+    {"old brother", "おにいさん", "uniform boy 40 50 62;ring 40 50 36 #e03030;🙋 82 70 30"},
     {"young brother", "おとうと", "🙋 32 48 58;👦 78 68 30;ring 78 68 18 #e03030"},
-    {"old sister", "おねえさん", "👧 40 48 58;ring 40 48 34 #e03030;🙋 82 68 30"},
+    {"old sister", "おねえさん", "uniform girl 40 50 62;ring 40 50 36 #e03030;🙋 82 70 30"},
     {"young sister", "いもうと", "🙋 32 48 58;👧 78 68 30;ring 78 68 18 #e03030"},
     {"grand father", "おじいさん", "👴"},
     {"grand mother", "おばあさん", "👵"},

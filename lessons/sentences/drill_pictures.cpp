@@ -47,7 +47,7 @@ std::vector<std::string> generalVerbDrillPictures() {
     return {
         scene({you(), cast(Daniel), emoji("⚾"), afterSchool()}),
         scene({you(), cast(Mail), liking(), emoji("🍳")}),
-        scene({student(), student(), walker(), emoji("🏫")}),
+        scene({juniorHighPupils()}, {walker(), emoji("🏫")}),
         scene({father(), whose({cast(Hana)}, Both), mother()}, {liking(), emoji("📺")}),
         scene({you(), cast(Bob)}, {liking(), emoji("🚶"), onDay("Friday")}),
         scene({you(), cast(Bob), emoji("🍞"), emoji("🍚"), everyDay()}),

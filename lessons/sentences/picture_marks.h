@@ -113,7 +113,7 @@ inline art::Figure shakingHands(std::string_view who) {
 
 /// The family, each relation drawn alike wherever it is shown, as the animals-and-people board draws it: a
 /// mother and a father grown-ups, a sister or a brother a child beside the owner that says whose they are,
-/// an older one taller than that owner and a younger one smaller.
+/// an older one taller than that owner and in the big pupils' school uniform, a younger one smaller.
 inline art::Figure mother() {
     return boardPicture(kAnimalWords, "mother");
 }
@@ -121,13 +121,13 @@ inline art::Figure father() {
     return boardPicture(kAnimalWords, "father");
 }
 inline art::Figure oldSister() {
-    return emoji("👧");
+    return art::arranged("uniform girl 50 50 100");
 }
 inline art::Figure youngSister() {
     return small(small(emoji("👧")));
 }
 inline art::Figure oldBrother() {
-    return emoji("👦");
+    return art::arranged("uniform boy 50 50 100");
 }
 
 /// Hana between her older and her younger sister: "Hana has two sisters", "three sisters".
@@ -142,6 +142,11 @@ inline art::Figure student() {
 }
 inline art::Figure boyStudent() {
     return art::arranged(joined<pupil::kBag, pupil::kBoy, pupil::kPlace>);
+}
+
+/// A boy and a girl in the uniforms of junior high school, where the little pupils carry their school bags.
+inline art::Figure juniorHighPupils() {
+    return art::arranged("uniform boy 28 52 56;uniform girl 72 52 56");
 }
 
 /// The days board's calendar leaf of a weekday ("Saturday"): "on Saturdays".

@@ -17,11 +17,6 @@ namespace {
 using namespace marks;
 using Pictures = std::vector<std::string>;
 
-// A school with a pupil's bag before it: the big pupils' school, where a plain bag is "a student".
-art::Figure highSchool() {
-    return art::arranged("🏫 46 42 80;🎒 76 76 36");
-}
-
 // clang-format off
 Pictures beVerbs1() {
     return {
@@ -50,7 +45,7 @@ Pictures beVerbs1() {
         scene({cast(Daniel), small(emoji("⚾")), small(emoji("🧢"))}),
         scene({cast(Lisa), small(emoji("🇦🇺")), small(emoji("🦘"))}),
         scene({mine(Right), emoji("👴"), small(emoji("❤️"))}), // kind as the word board draws it
-        scene({highSchool(), oldBrother(), mine()}),
+        scene({emoji("🏫"), oldBrother(), mine()}),
         scene({cast(Hana, Talking), me(), small(emoji("📛"))}),
     };
 }
@@ -113,7 +108,7 @@ Pictures generalVerbs1() {
         scene({emoji("👫"), me(), small(emoji("🗣️")), small(emoji("🇬🇧"))}),
         scene({emoji("🧒", 2), emoji("🎹"), afterSchool()}),
         scene({emoji("👭"), cats(), liking()}),
-        scene({student(), student()}, {walker(), emoji("🏫")}),
+        scene({juniorHighPupils()}, {walker(), emoji("🏫")}),
         scene({cast(Bob), cast(Daniel)}, {walker(), welcomingAt("🏠"), mine()}),
         scene({father(), mine(Both), mother()}, {liking(), emoji("📺")}),
         scene({student(), student()}, {studying(), math}),

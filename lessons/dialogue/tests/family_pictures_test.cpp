@@ -1,6 +1,7 @@
 // Hana's family is drawn alike in every folder: a sister is a girl, never the mother's grown-up figure, and
-// she stands beside the sibling whose sister she is, clearly taller when she is the older one and clearly
-// smaller when she is the younger, so that the two sisters are told apart wherever they appear.
+// she stands beside the sibling whose sister she is, clearly taller and in the big pupils' school uniform
+// when she is the older one and clearly smaller when she is the younger, so that the two sisters are told
+// apart wherever they appear.
 #include "art/key_format.h"
 #include "art/scene_keys.h"
 #include "lessons/dialogue/tests/cast_figures.h"
@@ -29,6 +30,7 @@ namespace {
 struct Drawn {
     std::string who;
     double height;
+    bool uniformed = false; ///< in the big pupils' uniform
 };
 
 constexpr std::string_view kPeople[] = {"👧", "👦", "🧒", "🙋", "👨", "👩"};
@@ -53,6 +55,8 @@ void partsDrawn(std::string_view parts, double side, std::vector<Drawn>& out) {
         if (words.empty()) continue;
         if (words[0] == "cast" && words.size() >= 5) {
             out.push_back({"cast " + words[1], side * std::stod(words[4]) / 100});
+        } else if (words[0] == "uniform" && words.size() >= 5) {
+            out.push_back({words[1] == "girl" ? "👧" : "👦", side * std::stod(words[4]) / 100, true});
         } else if (std::string_view("sky ground box dot ring line arrow text leaf").find(words[0]) ==
                    std::string_view::npos) {
             bool placed = words.size() >= 4 && std::isdigit(static_cast<unsigned char>(words[3][0]));
@@ -98,7 +102,7 @@ std::vector<Drawn> drawn(const std::string& key) {
 }
 
 // The girls that stand beside a sibling clearly taller than them (the older sister) and clearly smaller
-// (the younger).
+// (the younger); the older one in the big pupils' uniform, the younger one without.
 struct Sisters {
     bool older = false, younger = false;
 };
@@ -110,8 +114,8 @@ Sisters sistersIn(const std::string& key) {
         if (d[i].who != "👧") continue;
         for (size_t j : {i - 1, i + 1}) {
             if (j >= d.size() || !person(d[j]) || d[j].who == "👨" || d[j].who == "👩") continue;
-            s.older = s.older || d[i].height >= 1.3 * d[j].height;
-            s.younger = s.younger || d[i].height <= 0.75 * d[j].height;
+            s.older = s.older || (d[i].height >= 1.3 * d[j].height && d[i].uniformed);
+            s.younger = s.younger || (d[i].height <= 0.75 * d[j].height && !d[i].uniformed);
         }
     }
     return s;
@@ -188,7 +192,8 @@ TEST(FamilyPictures, EverySisterIsAGirlBesideHerSiblingTallerOrSmallerAsTheWords
         const bool younger = says(words, "young sister") || says(words, "いもうと");
         const bool several = says(words, "sisters");
         const bool girl = std::ranges::any_of(drawn(key), [](const Drawn& d) { return d.who == "👧"; });
-        EXPECT_TRUE(!(older || several) || s.older) << "the older sister stands taller than her sibling";
+        EXPECT_TRUE(!(older || several) || s.older)
+            << "the older sister stands taller than her sibling, in her school uniform";
         EXPECT_TRUE(!(younger || several) || s.younger)
             << "the younger sister stands smaller than her sibling";
         EXPECT_TRUE(older || younger || several || !girl || s.older || s.younger)

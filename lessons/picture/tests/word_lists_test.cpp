@@ -170,6 +170,17 @@ TEST(WordLists, TheBeFormsAreTheirOwnWordsInColours) {
     EXPECT_EQ(colours.size(), kBeForms.size());
 }
 
+// The big pupils' school is told from the little pupils' one by its uniforms: junior high school and the
+// older brother and sister wear them, and carry no randoseru.
+TEST(WordLists, JuniorHighAndTheOlderSiblingsWearTheUniform) {
+    for (const WordItem* w : {&item(kNounWords, 12), &item(kAnimalWords, 16), &item(kAnimalWords, 18)}) {
+        EXPECT_NE(w->picture.find("uniform "), std::string_view::npos) << w->english;
+        EXPECT_EQ(w->picture.find("🎒"), std::string_view::npos) << w->english;
+    }
+    for (const WordItem* w : {&item(kAnimalWords, 17), &item(kAnimalWords, 19)})
+        EXPECT_EQ(w->picture.find("uniform "), std::string_view::npos) << w->english << " is a little child";
+}
+
 TEST(WordLists, EveryFigureAndRingStaysInsideTheFrame) {
     // A picture is laid out on a square of 100; a figure's box or a ring (with its line) past it is cut off.
     // A glyph has room round it in its box; a ring drawn up to the frame looks cut off.

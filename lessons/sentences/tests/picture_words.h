@@ -220,7 +220,8 @@ inline bool saysPhrase(std::string_view spaced, std::string_view phrase) {
 /// What the picture of any line lacks of the two things every folder draws alike: the open hands where the
 /// Japanese says もっている (holds a thing, where かっている keeps a pet and がいます has a sister), and the
 /// people board's pupil for a student the words do not name as someone drawn as themselves (Hiroshi, my old
-/// brother), a boy where the words say he. Empty when it shows them.
+/// brother), a boy where the words say he, and junior high school's pupils in its uniform. Empty when it
+/// shows them.
 inline std::vector<std::string> unshownHoldingAndStudents(std::string_view english, std::string_view japanese,
                                                           std::string_view picture) {
     using namespace marks;
@@ -236,11 +237,16 @@ inline std::vector<std::string> unshownHoldingAndStudents(std::string_view engli
                                                 "sister", "mother", "father"},
         says);
     // A graduation cap would say university: a school's pupils carry their school bags, and he is a boy.
+    // Junior high school's pupils wear its uniform instead: the little pupils' bag says primary school.
     const bool he = says("he");
-    if ((says("student") || says("students") || says("junior high school")) && !someone &&
-        picture.find((he ? boyStudent() : student()).field) == std::string_view::npos)
+    if (says("junior high school") || says("jounior high school")) {
+        if (picture.find("uniform ") == std::string_view::npos || picture.find("🎒") != std::string_view::npos)
+            missing.emplace_back("junior high school: pupils in its uniform, no school bag");
+    } else if ((says("student") || says("students")) && !someone &&
+               picture.find((he ? boyStudent() : student()).field) == std::string_view::npos) {
         missing.emplace_back(he ? "he is a student: the pupil as a boy"
                                 : "student: the people board's pupil with a school bag");
+    }
     return missing;
 }
 
