@@ -146,7 +146,7 @@ inline art::Figure boyStudent() {
 
 /// A boy and a girl in the uniforms of junior high school, where the little pupils carry their school bags.
 inline art::Figure juniorHighPupils() {
-    return art::arranged("uniform boy 28 52 56;uniform girl 72 52 56");
+    return art::arranged("uniform boy 31 50 62;uniform girl 69 50 62");
 }
 
 /// The days board's calendar leaf of a weekday ("Saturday"): "on Saturdays".
