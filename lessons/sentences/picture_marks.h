@@ -78,11 +78,6 @@ inline art::Figure whoseAsked() {
     return whose({art::emoji("👤")});
 }
 
-/// A hand waving hello at `place`: someone waits there for the walker beside it, who "comes to" it, where
-/// the walker alone "goes to" it. The one who comes is the walker, marked as the sentence's subject.
-inline art::Figure welcomingAt(std::string_view place) {
-    return art::arranged(std::string(place) + " 40 44 72;👋 80 72 38");
-}
 /// Open hands say "has" (holds), where a thing beside someone alone reads as what they play.
 inline art::Figure having() {
     return art::small(art::emoji("🤲"));
@@ -170,8 +165,15 @@ inline art::Figure playingBaseball() {
     return art::arranged(kVerbWords[0].examples[0].picture);
 }
 /// A park: trees and a slide, where a landscape of mountains and a river says no park.
+inline constexpr std::string_view kPark = "🌳 20 36 54;🛝 58 58 76;🌳 90 26 30";
 inline art::Figure park() {
-    return art::arranged("🌳 20 36 54;🛝 58 58 76;🌳 90 26 30");
+    return art::arranged(kPark);
+}
+/// A hand waving hello at a place (its arrangement parts): someone waits there for the walker beside it, who
+/// "comes to" it, where the walker alone "goes to" it. The one who comes is the walker, marked as the
+/// sentence's subject.
+inline art::Figure welcomingAt(std::string_view place) {
+    return art::arranged(std::string(place) + ";👋 82 74 34");
 }
 /// A shop with food before it: the food shop.
 inline art::Figure foodShop() {
