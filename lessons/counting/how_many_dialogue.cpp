@@ -31,7 +31,7 @@ constexpr std::string_view kNoneNote =
     "ないときは、まえに    「No」（ありません）をつけて、ものにも「s」をつける。";
 constexpr std::string_view kOneNote = "ひとつのときは、まえに「It's」（それは、…です。）をつける。";
 constexpr std::string_view kSeveralNote =
-    "ふたつよりおおいときは、まえに「Thry're」  （それらは、…です。）をつける。";
+    "ふたつよりおおいときは、まえに「They're」  （それらは、…です。）をつける。";
 
 const NounLines& linesOf(int n) {
     return kNounLines[static_cast<size_t>(n - 1)];

@@ -62,7 +62,7 @@ inline constexpr ShopLine kAskPrice{"How much is this?", "これは、いくら�
 inline constexpr ShopLine kBuyThis{"This one please.", "これひとつ、ください。", "\\nedan\\28.wav"};
 inline constexpr ShopLine kHandOver{"Here you are.", "はい、どうぞ。", "\\kotaeru\\19.wav"};
 inline constexpr ShopLine kNoThanks{"No,thank you.", "いらない。", "\\kotaeru\\26.wav"};
-inline constexpr ShopLine kGoodbye{"Good bye.", "さようなら。", "\\aisatsu\\12.wav"};
+inline constexpr ShopLine kGoodbye{"Goodbye.", "さようなら。", "\\aisatsu\\12.wav"};
 inline constexpr ShopLine kThanks{"Thank you.", "ありがとう。", "\\kotaeru\\7.wav"};
 
 inline constexpr std::string_view kBasketFull = "もう、もてません。";

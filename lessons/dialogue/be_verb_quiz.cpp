@@ -40,7 +40,7 @@ constexpr ChoiceQuestion kQuestions[] = {
     {{"Is she Hana's sister?", "かのじょは、はなのしまいですか。"},
      {{{"Yes,she is. She is Yuki.", "はい、そうです。　かのじょは、ゆきです。"},
        {"Yes,she is. She is Hana.", "はい、そうです。　かのじょは、はなです。"},
-       {"No,she is not. She is a jounior high school student.", "いいえ、ちがいます。　かのじょは、ちゅうがくせいです。"},
+       {"No,she is not. She is a junior high school student.", "いいえ、ちがいます。　かのじょは、ちゅうがくせいです。"},
        {"No,she is not. She is Yuki.", "いいえ、ちがいます。　かのじょは、ゆきです。"}}}},
     {{"Is Hana's father a cook?", "はなのおとうさんは、コックですか。"},
      {{{"No,he is not. He is an English teacher.", "いいえ、ちがいます。　かれは、えいごのせんせいです。"},

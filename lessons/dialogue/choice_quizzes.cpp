@@ -9,17 +9,10 @@
 
 #include <array>
 #include <memory>
-#include <utility>
 
 namespace zarnavel {
 
 namespace {
-
-// Words that slipped in the stored texts; the recordings say what was meant.
-constexpr std::pair<std::string_view, std::string_view> kSlips[] = {
-    {"form Cairns", "from Cairns"},
-    {"misic", "music"},
-};
 
 // The pictures are made at the size the question picture shows them.
 constexpr int kPictureSize = 297;
@@ -37,23 +30,15 @@ void registerChoiceQuizzes(Runtime& runtime) {
         runtime.add(std::make_unique<ChoiceQuiz>(quiz));
 }
 
-std::string spokenChoice(std::string_view english) {
-    std::string text(english);
-    for (auto [slip, meant] : kSlips)
-        for (size_t at = text.find(slip); at != std::string::npos; at = text.find(slip, at + meant.size()))
-            text.replace(at, slip.size(), meant);
-    return spokenEnglish(text);
-}
-
 void addChoiceQuizAssets(assets::Catalogue& c) {
     for (const ChoiceQuizConfig& quiz : choiceQuizzes())
         for (int n = 1; n <= quiz.questionCount(); ++n) {
             const ChoiceQuestion& q = quiz.questions[static_cast<size_t>(n - 1)];
             c.picture(quiz.questionPicture(n), choicePicture(quiz.folder, n), kPictureSize, kPictureSize);
-            c.english(quiz.questionSound(n), spokenChoice(q.question.english));
+            c.english(quiz.questionSound(n), spokenEnglish(q.question.english));
             for (int a = 1; a <= quiz.choices; ++a)
                 c.english(quiz.answerSound(n, a),
-                          spokenChoice(q.answers[static_cast<size_t>(a - 1)].english));
+                          spokenEnglish(q.answers[static_cast<size_t>(a - 1)].english));
         }
 }
 

@@ -16,10 +16,6 @@ std::span<const ChoiceQuizConfig> choiceQuizzes();
 
 void registerChoiceQuizzes(Runtime& runtime);
 
-/// What a recording of a quiz text says: the English meant where a word slipped, and the sentences'
-/// spoken spacing.
-std::string spokenChoice(std::string_view english);
-
 /// \situmon\, \situmon2\, \situmon3\ and \whkotaeru\: the pictures, the questions and the answers.
 void addChoiceQuizAssets(assets::Catalogue& catalogue);
 

@@ -15,7 +15,7 @@ inline constexpr std::array<ScriptLine, 70> kLines{{
     /* 4 */ {"Yes,it is.", "はい、そうです。", kLeft, 6},
     /* 5 */ {"I have a dog.", "わたしは、いぬをかっています。", kLeft, 6},
     /* 6 */ {"I like dogs very much.", "わたしは、いぬがとてもすきです。", kLeft, 8},
-    /* 7 */ {"Oh realy? It is a big dog. ", "まあ、ほんとう。それは、おおきないぬです。", kRight, 10},
+    /* 7 */ {"Oh really? It is a big dog. ", "まあ、ほんとう。それは、おおきないぬです。", kRight, 10},
     /* 8 */ {"Yes.", "はい。", kLeft, 2},
     /* 9 */ {"She is Candy.", "かのじょは、キャンディーです。", kLeft, 6},
     /* 10 */ {"Candy,run!", "キャンディー、はしりなさい。", kLeft, 6, {runStarted()}},
@@ -24,7 +24,7 @@ inline constexpr std::array<ScriptLine, 70> kLines{{
     /* 13 */ {"Sit down!", "すわりなさい。", kLeft, 4, {shows("Image7", "\\kaiwa2\\dog16.jpg "), shows("Image6", "\\kaiwa2\\hana2.jpg ")}},
     /* 14 */ {"That's great!", "すばらしい。", kRight, 4},
     /* 15 */ {"Thank you.", "ありがとう。", kLeft, 4},
-    /* 16 */ {"She like candies very much.", "かのじょは、キャンディーがとてもすきです。", kLeft, 8},
+    /* 16 */ {"She likes candies very much.", "かのじょは、キャンディーがとてもすきです。", kLeft, 8},
     /* 17 */ {"Oh,I have some candies.", "まあ、わたしはいくつかのキャンディーをもっています。", kRight, 10, {revealed("Image9"), revealed("Image10"), revealed("Image11")}},
     /* 18 */ {"Here you are.", "はい、どうぞ。", kRight, 6},
     /* 19 */ {"Baw!", "わん。", kLeft, 2, {leftMouthMuted(true), hidden("Image9"), shows("Image7", "\\kaiwa2\\dog17.jpg ")}},
@@ -78,7 +78,7 @@ inline constexpr std::array<ScriptLine, 70> kLines{{
     /* 67 */ {"And he runs in the park on Sundays.", "そして、かれは、にちようびにこうえんをはしります。", kLeft, 12},
     /* 68 */ {"Does he swim with her?", "かれは、かのじょといっしょにおよぎますか。", kLeft, 10, {shows("Image6", "\\kaiwa2\\hana.jpg ")}},
     /* 69 */ {"No!", "だめ。", kRight, 2, {cleared("Image7")}},
-    /* 70 */ {"Yes are a pig!", "おまえは、ブタだ。", kRight, 6, {shows("Image5", "\\kaiwa2\\pig.jpg ")}},
+    /* 70 */ {"You are a pig!", "おまえは、ブタだ。", kRight, 6, {shows("Image5", "\\kaiwa2\\pig.jpg ")}},
 }};
 // clang-format on
 

@@ -25,7 +25,7 @@ constexpr ChoiceQuestion kQuestions[] = {
        {"It is April 22.", "４がつ２２にちです。"}}}},
     {{"Who are you?", "あなたは、だれですか。"},
      {{{"I am Hiroshi.", "わたしは、ひろしです。"},
-       {"He is a jounior high school student.", "かれは、ちゅうがくせいです。"},
+       {"He is a junior high school student.", "かれは、ちゅうがくせいです。"},
        {"I am a teacher.", "わたしは、せんせいです。"}}}},
     {{"Whose piano is this?", "これは、だれのピアノですか。"},
      {{{"It is Hana's piano.", "それは、はなのピアノです。"},

@@ -8,7 +8,7 @@ namespace {
 // clang-format off
 constexpr ChoiceQuestion kQuestions[] = {
     {{"Where is Lisa from?", "リサは、どこしゅっしんですか。"},
-     {{{"She is form Cairns. There are many mountains.", "かのじょは、ケアンズしゅっしんです。たくさんのやまがあります。"},
+     {{{"She is from Cairns. There are many mountains.", "かのじょは、ケアンズしゅっしんです。たくさんのやまがあります。"},
        {"She is from Sydney. There are many kangaroos.", "かのじょは、シドニーしゅっしんです。たくさんのカンガルーがいます。"},
        {"She is from Cairns. There are many kangaroos.", "かのじょは、ケアンズしゅっしんです。たくさんのカンガルーがいます。"},
        {"She is from New York. There are many buildings.", "かのじょは、ニューヨークしゅっしんです。たくさんのビルがあります。"}}}},

@@ -1,5 +1,5 @@
 // be1トライ: the be-verb sentences of I, you, he, she and named subjects, each as a statement, a question
-// and a negative (the Japanese choice, then the English prompt). Every character counts, slips included.
+// and a negative (the Japanese choice, then the English prompt). Every character counts.
 #pragma once
 
 #include "lessons/hill_race/race_kinds.h"

@@ -1,5 +1,5 @@
 // be2トライ: the be-verb sentences of this, that, it, they and two people, each as a statement, a question
-// and a negative (the Japanese choice, then the English prompt). Every character counts, slips included.
+// and a negative (the Japanese choice, then the English prompt). Every character counts.
 #pragma once
 
 #include "lessons/hill_race/race_kinds.h"

@@ -1,5 +1,5 @@
 // いっぱん1トライ: the general-verb sentences of I, you, we and they, each as a statement, a question and a
-// negative (the Japanese choice, then the English prompt). Every character counts, slips included.
+// negative (the Japanese choice, then the English prompt). Every character counts.
 #pragma once
 
 #include "lessons/hill_race/race_kinds.h"
@@ -31,7 +31,7 @@ inline constexpr SentenceRaceRows kIppan1{{
     {{{"わたしたちは、えいごをはなします。", "We speak English."}, {"わたしたちは、えいごをはなしますか。", "Do we speak English?"}, {"わたしたちは、えいごをはなしません。", "We don't speak English."}}},
     {{{"かれらは、ほうかご　ピアノをひきます。", "They play the piano after school."}, {"かれらは、ほうかご　ピアノをひきますか。", "Do they play the piano after school?"}, {"かれらは、ほうかご　ピアノをひきません。", "They don't play the piano after school."}}},
     {{{"かれらは、ねこがすきです。", "They like cats."}, {"かれらは、ねこがすきではありますか。", "Do they like cats?"}, {"かれらは、ねこがすきではありません。", "They don't like cats."}}},
-    {{{"かれらは、ちゅうがっこうへ　いきます。", "They go to jounior high school."}, {"かれらは、ちゅうがっこうへ　いきますか。", "Do they go to jounior high school?"}, {"かれらは、ちゅうがっこうへ　いきません。", "They don't go to jounior high school."}}},
+    {{{"かれらは、ちゅうがっこうへ　いきます。", "They go to junior high school."}, {"かれらは、ちゅうがっこうへ　いきますか。", "Do they go to junior high school?"}, {"かれらは、ちゅうがっこうへ　いきません。", "They don't go to junior high school."}}},
     {{{"ボブとダニエルは、わたしのいえへ　きます。", "Bob and Daniel come to my house."}, {"ボブとダニエルは、わたしのいえへ　きますか。", "Do Bob and Daniel come to my house?"}, {"ボブとダニエルは、わたしのいえへ　きません。", "Bob and Daniel don't come to my house."}}},
     {{{"わたしのおとうさんと　おかあさんは、テレビをみることが　すきです。", "My father and mother like watching TV."}, {"わたしのおとうさんと　おかあさんは、テレビをみることが　すきですか。", "Do my father and mother like watching TV?"}, {"わたしのおとうさんと　おかあさんは、テレビをみることが　すきではありません。", "My father and mother don't like watching TV."}}},
     {{{"そのせいとたちは、さんすうをべんきょうします。", "The students study math."}, {"そのせいとたちは、さんすうをべんきょうしますか。", "Do the students study math?"}, {"そのせいとたちは、さんすうをべんきょうしません。", "The students don't study math."}}},

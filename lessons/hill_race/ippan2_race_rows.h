@@ -1,5 +1,5 @@
 // いっぱん2トライ: the general-verb sentences of one person, each as a statement, a question and a negative
-// (the Japanese choice, then the English prompt). Every character counts, slips included.
+// (the Japanese choice, then the English prompt). Every character counts.
 #pragma once
 
 #include "lessons/hill_race/race_kinds.h"
@@ -13,11 +13,11 @@ inline constexpr SentenceRaceRows kIppan2{{
     {{{"はなは、ふたりのしまいがいます。", "Hana has two sisters."}, {"はなは、ふたりのしまいがいますか。", "Does Hana have two sisters?"}, {"はなは、ふたりのしまいがいません。", "Hana doesn't have two sisters."}}},
     {{{"はなは、まいにち　えいごをべんきょうします。", "Hana studies English every day."}, {"はなは、まいにち　えいごをべんきょうしますか。", "Does Hana study English every day?"}, {"はなは、まいにち　えいごをべんきょうしません。", "Hana doesn't study English every day."}}},
     {{{"ダニエルは、やきゅうをします。", "Daniel plays baseball."}, {"ダニエルは、やきゅうをしますか。", "Does Daniel play baseball?"}, {"ダニエルは、やきゅうをしません。", "Daniel doesn't play baseball."}}},
-    {{{"ダニエルは、やきゅうをすることがすきです。", "Daniel likes playing baseball."}, {"ダニエルは、やきゅうをすることがすきですか。", "Does Daniel like playing baseball?"}, {"ダニエルは、やきゅうをすることがすきではありません。", "Danie doesn't l like playing baseball."}}},
-    {{{"ダニエルは、えいごをはなします。", "Daniel speaks English."}, {"ダニエルは、えいごをはなしますか。", "Does Daniel speak English?"}, {"ダニエルは、えいごをはなしません。", "Danie doesn't l speak English."}}},
+    {{{"ダニエルは、やきゅうをすることがすきです。", "Daniel likes playing baseball."}, {"ダニエルは、やきゅうをすることがすきですか。", "Does Daniel like playing baseball?"}, {"ダニエルは、やきゅうをすることがすきではありません。", "Daniel doesn't like playing baseball."}}},
+    {{{"ダニエルは、えいごをはなします。", "Daniel speaks English."}, {"ダニエルは、えいごをはなしますか。", "Does Daniel speak English?"}, {"ダニエルは、えいごをはなしません。", "Daniel doesn't speak English."}}},
     {{{"メールは、りょうりがすきです。", "Mail likes cooking."}, {"メールは、りょうりがすきですか。", "Does Mail like cooking?"}, {"メールは、りょうりがすきではありません。", "Mail doesn't like cooking."}}},
     {{{"メールは、いくつかのハンバーガーをつくります。", "Mail makes some hamburgers."}, {"メールは、いくつかのハンバーガーをつくりますか。", "Does Mail make any hamburgers?"}, {"メールは、ひとつもハンバーガーをつくりません。", "Mail doesn't make any hamburgers."}}},
-    {{{"メールは、えいがをみます。", "Mail watches the movie."}, {"メールは、えいがをみますか。", "Does Mail watch the movie?"}, {"メールは、えいがをみません。", "Mai doesn't watch the movie."}}},
+    {{{"メールは、えいがをみます。", "Mail watches the movie."}, {"メールは、えいがをみますか。", "Does Mail watch the movie?"}, {"メールは、えいがをみません。", "Mail doesn't watch the movie."}}},
     {{{"ボブは、サッカーをします。", "Bob plays soccer."}, {"ボブは、サッカーをしますか。", "Does Bob play soccer?"}, {"ボブは、サッカーをしません。", "Bob doesn't play soccer."}}},
     {{{"ボブは、たべものがすきです。", "Bob likes foods."}, {"ボブは、たべものがすきですか。", "Does Bob like foods?"}, {"ボブは、たべものがすきではありません。", "Bob doesn't like foods."}}},
     {{{"ボブは、キャンディーがすきです。", "Bob likes candies."}, {"ボブは、キャンディーがすきですか。", "Does Bob like candies?"}, {"ボブは、キャンディーがすきではありません。", "Bob doesn't like candies."}}},

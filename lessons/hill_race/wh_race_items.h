@@ -1,5 +1,5 @@
 // The wh-question races: question k as its Japanese choice and its English prompt, wh1トライ on what, where
-// and when, wh2トライ on who, whose, which and how. Every character is part of a text, slips included.
+// and when, wh2トライ on who, whose, which and how. Every character is part of a text.
 #pragma once
 
 #include "lessons/hill_race/hill_race_quiz.h"
@@ -27,8 +27,8 @@ inline constexpr std::array<RaceItem, 26> kWh1{{
     {"リサは、どこですか。", "Where is Lisa?"},
     {"りんごは、どこですか。", "Where is an apple?"},
     {"キャンディーは、どこですか。", "Where are any candies?"},
-    {"あなたは、どこでサッカーをしますか。", "Whrer do you play soccer?"},
-    {"あなたは、どこへいきますか。", "Whrer do you go?"},
+    {"あなたは、どこでサッカーをしますか。", "Where do you play soccer?"},
+    {"あなたは、どこへいきますか。", "Where do you go?"},
     {"ダニエルは、どこでやきゅうをしますか。", "Where does Daniel play baseball?"},
     {"リサは、どこにいきますか。", "Where does Lisa go?"},
     {"あなたのたんじょうびは、いつですか。", "When is your birthday?"},
@@ -45,7 +45,7 @@ inline constexpr std::array<RaceItem, 26> kWh2{{
     {"かれは、だれですか。", "Who is he?"},
     {"だれが、バイオリンをひきますか。", "Who plays the violin?"},
     {"だれが、やきゅうをしますか。", "Who plays baseball?"},
-    {"だれが、えいごをべんきょうしますか。", "Who studeis English?"},
+    {"だれが、えいごをべんきょうしますか。", "Who studies English?"},
     {"だれが、スイミングスクールでおよぎますか。", "Who swims at swimming school?"},
     {"これは、だれのかばんですか。", "Whose bag is this?"},
     {"あれは、だれのくるまですか。", "Whose car is that?"},

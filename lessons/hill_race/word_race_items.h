@@ -1,6 +1,6 @@
 // The word races: word k as its Japanese choice and its English prompt, たんご1トライ on pronouns, be and
 // everyday verbs, たんご2トライ on the words of the boards こと and そのた. Every character is part of a
-// text, slips included.
+// text.
 #pragma once
 
 #include "lessons/hill_race/hill_race_quiz.h"
@@ -60,7 +60,7 @@ inline constexpr std::array<RaceItem, 47> kTango2{{
     {"みること", "watching"},
     {"すること", "playing"},
     {"たべること", "eating"},
-    {"ちゅうがっこう", "jounior high school"},
+    {"ちゅうがっこう", "junior high school"},
     {"パーティー", "party"},
     {"おんがく", "music"},
     {"ひるごはん", "lunch"},

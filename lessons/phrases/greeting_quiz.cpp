@@ -51,7 +51,7 @@ constexpr std::array<Phrase, GreetingQuiz::kPhraseCodes> kPhrases{{
     {7, 528, 552, 281, 0, 0, "How are you?", 8, 8, 0x00C0FFC0},
     {8, 8, 616, 505, 0, 0, "Fine,thank you. And you?", 9, 9, 0x00C0FFC0},
     {9, 528, 616, 465, 0, 0, "I'm fine,too. Thank you.", 10, 10, 0x00C0C0FF},
-    {10, 8, 680, 209, 11, 216, "Good bye,", 11, 12, 0x00C0FFFF},
+    {10, 8, 680, 209, 11, 216, "Goodbye,", 11, 12, 0x00C0FFFF},
     {12, 528, 680, 233, 13, 760, "Good night,", 13, 14, 0x00FFC0C0},
 }};
 
@@ -221,7 +221,7 @@ int GreetingQuiz::greetingCode() const {
     return static_cast<int>(zarnavel::timeOfDay(timeOfDay).greeting);
 }
 
-// Morning and afternoon end with "Good bye,", evening and night with "Good night,".
+// Morning and afternoon end with "Goodbye,", evening and night with "Good night,".
 int GreetingQuiz::farewellCode() const {
     return zarnavel::timeOfDay(timeOfDay).greeting == Greeting::Evening ? 8 : 7;
 }

@@ -41,7 +41,7 @@ std::string timeOfDayArt(int n);
 
 struct GreetingWords {
     std::string_view greeting;             ///< "Good morning,"
-    std::string_view farewell;             ///< "Good bye,"
+    std::string_view farewell;             ///< "Goodbye,"
     std::string_view greetingJapanese;     ///< "おはよう"
     std::string_view farewellJapanese;     ///< "さようなら"
     std::array<int, 2> greetingRecordings; ///< the first speaker's, the second's
@@ -49,8 +49,8 @@ struct GreetingWords {
 };
 
 inline constexpr std::array<GreetingWords, 3> kGreetings{{
-    {"Good morning,", "Good bye,", "おはよう", "さようなら", {6, 7}, {11, 12}},
-    {"Good afternoon,", "Good bye,", "こんにちは", "さようなら", {15, 16}, {11, 12}},
+    {"Good morning,", "Goodbye,", "おはよう", "さようなら", {6, 7}, {11, 12}},
+    {"Good afternoon,", "Goodbye,", "こんにちは", "さようなら", {15, 16}, {11, 12}},
     {"Good evening,", "Good night,", "こんばんは", "おやすみ", {17, 18}, {13, 14}},
 }};
 

@@ -19,7 +19,7 @@ void addShortReplyAssets(assets::Catalogue& c) {
     for (int column = 1; column <= 9; ++column)
         c.picture(replyColourFace(column), replyColourFaceKey(column), 49, 49);
     for (int n = 1; n <= kShortReplyCount; ++n)
-        c.english(shortReplyRecording(n), std::string(shortReply(n).said()));
+        c.english(shortReplyRecording(n), shortReply(n).said());
 }
 
 // \aisatsu\: the cast's faces (the greeting quiz's puzzled too), the backgrounds and plates of the times of

@@ -12,12 +12,12 @@ inline constexpr int kShortReplyCount = 27;
 
 struct ShortReply {
     std::string_view english; ///< as the board shows it
-    std::string_view spoken;  ///< what the recording says, where the caption has a slip; else empty
     int beats;                ///< how often the mouth opens
     std::string_view japanese;
     int labelLeft, labelWidth;
 
-    std::string_view said() const;
+    /// What its recording says: its caption, spaced as a voice says it.
+    std::string said() const;
 };
 
 /// Reply n, 1 to 27.

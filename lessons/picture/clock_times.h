@@ -12,12 +12,9 @@ inline constexpr std::string_view kClockFolder = "\\jikan\\";
 
 struct ClockTime {
     int hour = 0, minute = 0;
-    std::string_view english;  ///< as the course writes it, slips and all
+    std::string_view english;  ///< its caption, and what its recording says
     std::string_view japanese; ///< its meaning
     bool fullHour = false;     ///< said with "o'clock"
-    std::string_view spoken{}; ///< what its recording says, where that differs from `english`
-
-    std::string_view said() const { return spoken.empty() ? english : spoken; }
 };
 
 /// Item k is kClockTimes[k - 1].
@@ -29,7 +26,7 @@ inline constexpr std::array<ClockTime, 18> kClockTimes{{
     {6, 10, "It's six ten.", "６じ１０ぷんです。", false},
     {10, 20, "It's ten twenty.", "１０じ２０ぷんです。", false},
     {11, 0, "It's eleven o'clock.", "１１じです。", true},
-    {7, 5, "It's seven five.", "７じ５ふんです。", false, "It's seven oh five."},
+    {7, 5, "It's seven oh five.", "７じ５ふんです。", false},
     {8, 45, "It's eight forty-five.", "８じ４５ふんです。", false},
     {9, 30, "It's nine thirty.", "９じ３０ぷんです。", false},
     {12, 25, "It's twelve twenty-five.", "１２じ２５ふんです。", false},

@@ -14,7 +14,7 @@ inline constexpr std::string_view kFoodFolder = "\\tabemono\\";
 inline constexpr std::array<WordItem, 26> kFoodWords{{
     {"orange", "みかん", "🍊"},
     {"melon", "メロン", "🍈"},
-    {"water melon", "すいか", "🍉"},
+    {"watermelon", "すいか", "🍉"},
     {"banana", "バナナ", "🍌"},
     {"tomato", "トマト", "🍅"},
     {"ice cream", "アイスクリーム", "🍦"},
@@ -31,13 +31,13 @@ inline constexpr std::array<WordItem, 26> kFoodWords{{
     {"Chinese noodles", "ラーメン", "🍜"},
     {"potato", "じゃがいも", "🥔"},
     {"hamburger", "ハンバーガー", "🍔"},
-    {"hotdog", "ホットドッグ", "🌭"},
+    {"hot dog", "ホットドッグ", "🌭"},
     {"jam", "ジャム",
      "box 28 34 44 54 #c81e3a 9;box 26 24 48 12 #e0b040 3;"
      "box 36 50 28 24 #ffffff 6;🍓 50 62 18"},
     {"toast", "しょくぱん", "🍞"},
     {"tea", "おちゃ", "🍵"},
-    {"coffe", "コーヒー", "☕", "coffee"},
+    {"coffee", "コーヒー", "☕"},
     {"grape", "ぶどう", "🍇"},
     {"carrot", "にんじん", "🥕 #d42a1c"},
 }};

@@ -4,6 +4,7 @@
 #include "lessons/charts/tile_board.h"
 #include "lessons/picture/character_cast.h"
 #include "lessons/picture/clock_times.h"
+#include "lessons/picture/scene_questions.h"
 
 namespace zarnavel {
 namespace {
@@ -22,15 +23,15 @@ void addQuestionSceneAssets(assets::Catalogue& c) {
     addCastPictures(c, {art::Mood::Closed, art::Mood::Open});
 
     // これなに and なにいろ: Bob asks, Mail answers.
-    c.english("\\korenani\\korenani.wav", "What's this?", voiceOf(2));
-    c.english("\\korenani\\naniiro.wav", "What color is this?", voiceOf(2));
+    for (const SceneQuestion& q : {kWhatIsThisQuestion, kWhatColourQuestion})
+        c.english(q.sound, std::string(q.english), voiceOf(2));
     c.englishWithin("\\korenani\\itisa.wav", "It's a", voiceOf(1), kOpenerMs);
     c.englishWithin("\\korenani\\itis.wav", "It's", voiceOf(1), kOpenerMs);
 
     // じかん: Hana asks, Daniel answers.
-    c.english("\\jikan\\what.wav", "What time is it?", voiceOf(5));
+    c.english(kWhatTimeQuestion.sound, std::string(kWhatTimeQuestion.english), voiceOf(5));
     for (int k = 1; k <= static_cast<int>(kClockTimes.size()); ++k) {
-        c.english(numberedFile(kClockFolder, k, ".wav"), std::string(clockTime(k).said()), voiceOf(4));
+        c.english(numberedFile(kClockFolder, k, ".wav"), std::string(clockTime(k).english), voiceOf(4));
         c.picture(numberedFile(kClockFolder, k, ".jpg"), clockTimePicture(k), kClockSize, kClockSize);
     }
     c.picture("\\jikan\\time.jpg", art::clockSpin(0), kClockSize, kClockSize);

@@ -23,8 +23,7 @@ inline constexpr std::array<WordItem, 26> kNounWords{{
     {"watching", "みること", "👀"},
     {"playing", "すること", kVerbWords[0].verb.picture}, // children at play, as the verb draws it
     {"eating", "たべること", "😋 50 34 44;🍽️ 50 74 40"},
-    {"jounior high school", "ちゅうがっこう", "🏫 50 34 58;uniform boy 22 74 40;uniform girl 78 74 40",
-     "junior high school"},
+    {"junior high school", "ちゅうがっこう", "🏫 50 34 58;uniform boy 22 74 40;uniform girl 78 74 40"},
     {"party", "パーティー", "🎉 40 56 56;🎈 78 34 30"},
     {"music", "おんがく", "🎶"},
     {"lunch", "ひるごはん", "🍱 50 60 60;☀️ 82 18 22"},

@@ -13,10 +13,9 @@ inline constexpr std::array<WordItem, 24> kThingWords{{
     {"pen", "ペン", "🖊️"},
     {"box", "はこ", "📦"},
     {"eraser", "けしごむ", "box 20 40 60 28 #ffb0c8 6;box 46 38 22 32 #3a7bd5 2"},
-    {"pencilcase", "ふでばこ",
+    {"pencil case", "ふでばこ",
      "✏️ 34 30 30;box 12 40 76 36 #4a90e2 10;line 18 47 82 47 #dde8f5 2.5;"
-     "dot 80 47 3.5 #c8c8c8",
-     "pencil case"},
+     "dot 80 47 3.5 #c8c8c8"},
     {"book", "ほん", "📕"},
     {"table", "テーブル",
      "box 12 40 76 9 #b5651d 2;box 18 49 6 36 #8b4513 1;"

@@ -1,6 +1,7 @@
 #include "lessons/picture/what_colour_scene.h"
 
 #include "art/keys.h"
+#include "lessons/picture/scene_questions.h"
 #include "lessons/picture/scene_things.h"
 
 namespace zarnavel {
@@ -15,9 +16,9 @@ WhatColourScene::WhatColourScene()
                            .parent = "word1",
                            .asker = 2,
                            .answerer = 1,
-                           .question = "Waht color is this?",
-                           .questionJapanese = "これは、なにいろですか。",
-                           .questionSound = "\\korenani\\naniiro.wav",
+                           .question = std::string(kWhatColourQuestion.english),
+                           .questionJapanese = std::string(kWhatColourQuestion.japanese),
+                           .questionSound = std::string(kWhatColourQuestion.sound),
                            .starPress = true,
                            .reset = true}) {
     onTick("Timer4", [this] { blinkStep(); });

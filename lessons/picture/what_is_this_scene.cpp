@@ -1,6 +1,7 @@
 #include "lessons/picture/what_is_this_scene.h"
 
 #include "art/keys.h"
+#include "lessons/picture/scene_questions.h"
 #include "lessons/picture/scene_things.h"
 
 namespace zarnavel {
@@ -19,9 +20,9 @@ WhatIsThisScene::WhatIsThisScene()
                            .parent = "word1",
                            .asker = 2,
                            .answerer = 1,
-                           .question = "Waht's this?",
-                           .questionJapanese = "これは、なんですか。",
-                           .questionSound = "\\korenani\\korenani.wav",
+                           .question = std::string(kWhatIsThisQuestion.english),
+                           .questionJapanese = std::string(kWhatIsThisQuestion.japanese),
+                           .questionSound = std::string(kWhatIsThisQuestion.sound),
                            .starPress = true,
                            .reset = true}) {
     onTick("Timer4", [this] { slideStep(); });

@@ -3,6 +3,7 @@
 #include "art/clock_keys.h"
 #include "lessons/charts/tile_board.h"
 #include "lessons/picture/clock_times.h"
+#include "lessons/picture/scene_questions.h"
 
 namespace zarnavel {
 namespace {
@@ -16,9 +17,9 @@ WhatTimeScene::WhatTimeScene()
                            .parent = "かず",
                            .asker = 5,
                            .answerer = 4,
-                           .question = "Waht time is it?",
-                           .questionJapanese = "なんじですか。",
-                           .questionSound = "\\jikan\\what.wav",
+                           .question = std::string(kWhatTimeQuestion.english),
+                           .questionJapanese = std::string(kWhatTimeQuestion.japanese),
+                           .questionSound = std::string(kWhatTimeQuestion.sound),
                            .answerCaptions = 3,
                            .timers = 4}) {
     onStepTick("Timer4", spinFrame, [this](int frame) { spinStep(frame); });

@@ -12,7 +12,7 @@
 namespace zarnavel {
 
 struct WordItem {
-    std::string_view english;  ///< as the course writes it, slips and all: "coffe"
+    std::string_view english;  ///< as its caption writes it: "coffee"
     std::string_view japanese; ///< its meaning
     std::string_view picture;  ///< what its picture shows (art::arrangement); empty for a phrase without one
     std::string_view spoken{}; ///< what its recording says, where that differs from `english`

@@ -34,11 +34,6 @@ std::string replyButton(int n) {
     return "Image" + std::to_string(n == kShortReplyCount ? 33 : n);
 }
 
-// The quiz writes reply 14 with a comma where the board has a full stop.
-std::string_view quizCaption(int n) {
-    return n == 14 ? "I don't know," : shortReply(n).english;
-}
-
 } // namespace
 
 PictureQuizMember repliesQuiz() {
@@ -58,7 +53,8 @@ PictureQuizMember repliesQuiz() {
     for (int n = 1; n <= kShortReplyCount; ++n) {
         const ReplyPlace& place = kPlaces[static_cast<size_t>(n - 1)];
         auto [left, top] = place.button;
-        quiz.tiles.push_back({quizCaption(n), {left, top, 49, 49}, replyColourFaceKey(replyColumn(n))});
+        quiz.tiles.push_back(
+            {shortReply(n).english, {left, top, 49, 49}, replyColourFaceKey(replyColumn(n))});
         auto [labelLeft, labelTop] = place.labelPlace;
         quiz.extras.push_back(
             Label("Label" + std::to_string(place.label), labelLeft, labelTop, place.labelWidth, 65)

@@ -17,16 +17,10 @@ void addFolder(assets::Catalogue& c, const char* folder, std::span<const Builder
     for (int item = 1; item <= 28; ++item)
         c.picture(numberedFile(folder, item, ".jpg"), picture(item), kPromptSize, kPromptSize);
     for (const BuilderWord& w : words)
-        if (w.sound) c.english(numberedFile(folder, w.index, ".wav"), spokenWord(w.text));
+        if (w.sound) c.english(numberedFile(folder, w.index, ".wav"), std::string(w.text));
 }
 
 } // namespace
-
-std::string spokenWord(std::string_view text) {
-    if (text == "penciles") return "pencils";
-    if (text == "Austlaria") return "Australia";
-    return std::string(text);
-}
 
 std::string targetSentence(std::span<const BuilderWord> words, const BuilderItem& item) {
     std::string sentence;
@@ -38,7 +32,7 @@ std::string targetSentence(std::span<const BuilderWord> words, const BuilderItem
             break;
         }
         if (!sentence.empty()) sentence += ' ';
-        sentence += spokenWord(sentence.empty() ? word.capital : word.text);
+        sentence += sentence.empty() ? word.capital : word.text;
     }
     return sentence;
 }

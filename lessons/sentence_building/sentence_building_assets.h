@@ -10,8 +10,6 @@ namespace zarnavel {
 
 void addSentenceBuildingAssets(assets::Catalogue& catalogue);
 
-/// What a word's recording says: its word, spelt right where its label is not ("penciles").
-std::string spokenWord(std::string_view text);
 /// An item's target as one sentence: "I play baseball after school."
 std::string targetSentence(std::span<const BuilderWord> words, const BuilderItem& item);
 

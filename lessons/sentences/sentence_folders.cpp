@@ -9,8 +9,6 @@
 #include "lessons/sentences/sentence_transformer.h"
 #include "lessons/sentences/transformer_lessons.h"
 
-#include <utility>
-
 namespace zarnavel {
 namespace {
 
@@ -21,43 +19,12 @@ constexpr SentenceFolder kFolders[] = {
     {"\\ippan-2\\", &ippan2::kStatements, &ippan2::kQuestions, &ippan2::kNegatives},
 };
 
-// Captions whose English slipped; the recordings say what was meant.
-constexpr std::pair<std::string_view, std::string_view> kSlips[] = {
-    {"Danie doesn't l ", "Daniel doesn't "},
-    {"Mai doesn't", "Mail doesn't"},
-    {"jounior", "junior"},
-    {"Whrer", "Where"},
-    {"studeis", "studies"},
-    {"realy", "really"},
-    {"She like candies", "She likes candies"},
-    {"Yes are a pig!", "You are a pig!"},
-};
-
 constexpr int kPictureSize = 241; // the large picture's frame; the buttons show it at 97
 
 } // namespace
 
 std::span<const SentenceFolder> sentenceFolders() {
     return kFolders;
-}
-
-std::string spokenEnglish(std::string_view caption) {
-    std::string text(caption);
-    for (auto [slip, meant] : kSlips)
-        for (size_t at = text.find(slip); at != std::string::npos; at = text.find(slip, at + meant.size()))
-            text.replace(at, slip.size(), meant);
-    // One space between words and after a comma, none before a stop.
-    std::string spoken;
-    for (char c : text) {
-        bool stop = c == '.' || c == '?' || c == '!' || c == ',';
-        if ((c == ' ' || stop) && !spoken.empty() && spoken.back() == ' ') spoken.pop_back();
-        if (c == ' ' && spoken.empty()) continue;
-        spoken.push_back(c);
-        if (c == ',') spoken.push_back(' ');
-    }
-    while (!spoken.empty() && spoken.back() == ' ')
-        spoken.pop_back();
-    return spoken;
 }
 
 void addSentenceFolderAssets(assets::Catalogue& c) {

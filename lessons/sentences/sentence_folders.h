@@ -5,6 +5,7 @@
 #pragma once
 
 #include "assets/catalogue.h"
+#include "assets/spoken_english.h"
 #include "lessons/sentences/sentence_rows.h"
 
 #include <span>
@@ -22,10 +23,6 @@ struct SentenceFolder {
 
 /// The four folders with the rows their pictures and recordings 1 to 81 stand for.
 std::span<const SentenceFolder> sentenceFolders();
-
-/// The sentence or answer that a recording says for a caption: the caption itself, but with the slips of a
-/// few captions mended and a space after each comma, as a voice should say it.
-std::string spokenEnglish(std::string_view caption);
 
 /// Every file of the four folders.
 void addSentenceFolderAssets(assets::Catalogue& catalogue);

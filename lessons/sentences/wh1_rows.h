@@ -25,8 +25,8 @@ inline constexpr WhLines kQuestions{{
     {"Where is Lisa?", "どこ　　　　ですか　　リサは", "リサは、どこですか。"},
     {"Where is an apple?", "どこ　　ですか　　ひとつの　　りんごは", "りんごは、どこですか。"},
     {"Where are any candies?", "どこ　　　　ですか　いくつかの　　キャンディーは", "キャンディーは、どこですか。"},
-    {"Whrer do you play soccer?", "どこ　　ですか　　あなたは　　する　　サッカーを", "あなたは、どこでサッカーをしますか。"},
-    {"Whrer do you go?", "どこ　　ですか　　あなたは　　いく", "あなたは、どこへいきますか。"},
+    {"Where do you play soccer?", "どこ　　ですか　　あなたは　　する　　サッカーを", "あなたは、どこでサッカーをしますか。"},
+    {"Where do you go?", "どこ　　ですか　　あなたは　　いく", "あなたは、どこへいきますか。"},
     {"Where does Daniel play baseball?", "どこ　　　　ですか　　　ダニエルは　　　する　　　やきゅうを", "ダニエルは、どこでやきゅうをしますか。"},
     {"Where does Lisa go?", "どこ　　　　ですか　　　　リサは　　　　いく", "リサは、どこにいきますか。"},
     {"When is your birthday?", "いつ　　ですか　　あなたの　　たんじょうびは", "あなたのたんじょうびは、いつですか。"},
@@ -37,7 +37,7 @@ inline constexpr WhLines kQuestions{{
 }};
 
 inline constexpr WhLines kAnswers{{
-    {"It is an apple", "それは　です　ひとつの　りんご　　", "それは、りんごです。"},
+    {"It is an apple.", "それは　です　ひとつの　りんご　　", "それは、りんごです。"},
     {"It is a cat.", "それは　です　いっぴきの　ねこ　　", "それは、ねこです。"},
     {"It is an orange.", "それは　です　ひとつの　　　みかん　　　", "それは、みかんです。"},
     {"It is a piano.", "それは　です　ひとつの　　ピアノ　", "それは、ピアノです。"},
@@ -50,7 +50,7 @@ inline constexpr WhLines kAnswers{{
     {"She has a violin.", "かのじょは　　もっている　ひとつの　バイオリンを　　", "かのじは、バイオリンをもっています。"},
     {"She studies English.", "かのじょは　　　べんきょうする　　　えいごを　　", "かのじょは、えいごをべんきょうします。"},
     {"He likes foods.", "かれは　　すきです　　たべものが", "かれは、たべものがすきです。"},
-    {"She is in the kitchen,", "かのじょは　　いる　なかに　その　　　　　　だいどころ　　", "かのじょは、だいどころにいます。"},
+    {"She is in the kitchen.", "かのじょは　　いる　なかに　その　　　　　　だいどころ　　", "かのじょは、だいどころにいます。"},
     {"She is in Hana's house.", "かのじょは　いる　なかに　　　　はなの　　　　　いえの　　　　", "かのじょは、はなのいえにいます。。"},
     {"It is on the table.", "それは　ある　うえに　その　　テーブルの　　", "それは、テーブルのうえにあります。"},
     {"They are in Bob's pocket.", "それらは　　ある　なかに　　　ボブの　　　ポケットの　　", "それらは、ボブのポケットのなかにあります。"},

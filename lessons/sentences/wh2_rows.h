@@ -14,7 +14,7 @@ inline constexpr WhLines kQuestions{{
     {"Who is he?", "だれ　ですか　かれは", "かれは、だれですか。"},
     {"Who plays the violin?", "だれ　　　ひく　　　　　　バイオリンを　　　　", "だれが、バイオリンをひきますか。"},
     {"Who plays baseball?", "だれ　　　　　する　　　　　やきゅうを　　", "だれが、やきゅうをしますか。"},
-    {"Who studeis English?", "だれ　　　　べんきょうする　　　　えいごを　　", "だれが、えいごをべんきょうしますか。"},
+    {"Who studies English?", "だれ　　　　べんきょうする　　　　えいごを　　", "だれが、えいごをべんきょうしますか。"},
     {"Who swims at swimming school?", "だれ　　　　およぐ　　　　で　　　　　　　　　スイミングスクール　　　　　　", "だれが、スイミングスクールでおよぎますか。"},
     {"Whose bag is this?", "だれの　かばん　ですか　これは", "これは、だれのかばんですか。"},
     {"Whose car is that?", "だれの　くるま　ですか　あれは", "あれは、だれのくるまですか。"},

@@ -21,7 +21,7 @@ inline constexpr std::array<DrillAnswer, 8> kAnswers{{
 inline constexpr DrillItems kItems{{
     {"Do you play baseball after school?", "あなたが、ダニエルになったつもりで　こたえましょう。", 1, "あなたは、ほうかご　やきゅうをしますか。", "", ""},
     {"Do you like cooking?", "あなたが、メールになったつもりで　こたえましょう。", 1, "あなたは、りょうりがすきですか。", "", ""},
-    {"Do they go to jounior high school?", "", 2, "かれらは、ちゅうがっこうへいきますか。", "", ""},
+    {"Do they go to junior high school?", "", 2, "かれらは、ちゅうがっこうへいきますか。", "", ""},
     {"Do my father and mother like watching TV?", "あなたが、はなになったつもりで　こたえましょう。", 2, "わたしのおとうさんと　おかあさんは、テレビをみることがすきですか。", "", ""},
     {"Do you like walking on Fridays?", "あなたが、ボブになったつもりで　こたえましょう。", 1, "あなたは、きんようびに　あるくことがすきですか。", "", ""},
     {"Do you eat bread and rice every day?", "あなたが、ボブになったつもりで　こたえましょう。", 1, "あなたは、まいにち　パンとごはんをたべますか。", "", ""},

@@ -13,7 +13,7 @@ constexpr const char* kNoneNote =
     "ないときは、まえに    「No」（ありません）をつけて、ものにも「s」をつける。";
 constexpr const char* kOneNote = "ひとつのときは、まえに「It's」（それは、…です。）をつける。";
 constexpr const char* kSeveralNote =
-    "ふたつよりおおいときは、まえに「Thry're」  （それらは、…です。）をつける。";
+    "ふたつよりおおいときは、まえに「They're」  （それらは、…です。）をつける。";
 
 // The two mouths frame by frame, one character a 100 ms tick: Lisa's from Start, Bob's from the answer.
 constexpr const char* kLisaTalks = "ocooccoooc";

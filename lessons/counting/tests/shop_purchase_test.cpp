@@ -112,7 +112,7 @@ TEST_F(ShopTest, APurchaseIsSettledForItsOwnFoodAndNothingButFoodsAndAskTouchesI
     h.click(kBuy);
     EXPECT_EQ(h.caption("Label4"), "おかねが、たりません。");
     h.click(kLeave);
-    EXPECT_EQ(h.caption("Label3"), "Good bye.");
+    EXPECT_EQ(h.caption("Label3"), "Goodbye.");
 
     // A purchase cut short by Start takes nothing.
     arrive(4);

@@ -196,15 +196,15 @@ TEST_F(ShopTest, LeaveTakesTheBasketOutWithTheCustomer) {
     h.click(kLeave);
     int64_t t = h.now();
     EXPECT_EQ(h.picture("Image29"), "");
-    EXPECT_EQ(speech(), (Strings{"", "Good bye.", "さようなら。", "", "", ""}));
+    EXPECT_EQ(speech(), (Strings{"", "Goodbye.", "さようなら。", "", "", ""}));
     h.advanceTo(t + 2000);
-    EXPECT_EQ(speech(), (Strings{"", "Good bye.", "さようなら。", "Thank you.", "ありがとう。", ""}));
+    EXPECT_EQ(speech(), (Strings{"", "Goodbye.", "さようなら。", "Thank you.", "ありがとう。", ""}));
     h.advanceTo(t + 2100);
     EXPECT_EQ(customerLeft(), 180);
     EXPECT_EQ(h.rect(slot(1)).left, 196);
     h.advanceTo(t + 4000);
     EXPECT_EQ(customerLeft(), -200);
-    EXPECT_EQ(h.caption("Label3"), "Good bye.");
+    EXPECT_EQ(h.caption("Label3"), "Goodbye.");
     h.advance(100);
     EXPECT_EQ(h.rect("Image30"), (Rect{-220, 152, 193, 209}));
     EXPECT_EQ(h.rect(slot(1)).left, -204);

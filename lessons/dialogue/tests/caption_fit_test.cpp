@@ -42,7 +42,7 @@ TEST_F(CaptionFitTest, EveryQuestionAnswerJapaneseLineAndScoreIsDrawnWholeNearly
         }
         check("Label8");
     }
-    for (const char* tooLong : {"しつもん No,she is not. She is a jounior high school student.",
+    for (const char* tooLong : {"しつもん No,she is not. She is a junior high school student.",
                                 "whこたえる How many candies do you have?", "しつもん 100", "whこたえる 100"})
         EXPECT_EQ(squeezed.count(tooLong), 1u) << tooLong;
     EXPECT_LT(squeezed.size(), 20u) << "most texts keep their size";

@@ -1,5 +1,5 @@
 // The content as stored: a sample of the line tables byte for byte (with their runs of spaces, full-width
-// characters and slips), the scenes, the picture literals and the designs of the three screens.
+// characters), the scenes, the picture literals and the designs of the three screens.
 #include "art/keys.h"
 #include "lessons/dialogue/tests/conversation_fixture.h"
 
@@ -24,12 +24,11 @@ TEST(ConversationContent, SampleLinesStandAsStored) {
         {"かいわ", 4, "Fine,thank you. And you?", "ありがとう、げんきです。\u3000あなたは。", kLeft, 8},
         {"かいわ", 21, "Are you from America?", "あなたは、アメリカしゅっしんですか？", kLeft, 8},
         {"かいわ", 29, "Um... O.K. Let's go.", "うぅん。\u3000いいですよ。\u3000いきましょう。", kLeft, 8},
-        {"かいわ", 41, "She is a jounior high school student.", "かのじょは、ちゅうがくせいです。", kLeft,
-         10},
+        {"かいわ", 41, "She is a junior high school student.", "かのじょは、ちゅうがくせいです。", kLeft, 10},
         {"かいわ", 46, "Thank you.", "ありがとう。", kLeft, 2},
-        {"かいわ2", 7, "Oh realy? It is a big dog. ", "まあ、ほんとう。それは、おおきないぬです。", kRight,
+        {"かいわ2", 7, "Oh really? It is a big dog. ", "まあ、ほんとう。それは、おおきないぬです。", kRight,
          10},
-        {"かいわ2", 16, "She like candies very much.", "かのじょは、キャンディーがとてもすきです。", kLeft,
+        {"かいわ2", 16, "She likes candies very much.", "かのじょは、キャンディーがとてもすきです。", kLeft,
          8},
         {"かいわ2", 19, "Baw!", "わん。", kLeft, 2},
         {"かいわ2", 32, "I listen to CDs every day.", "わたしは、まいにちＣＤをききます。", kLeft, 10},
@@ -38,11 +37,11 @@ TEST(ConversationContent, SampleLinesStandAsStored) {
          16},
         {"かいわ2", 60, "She swims on Tuesday and Friday" + spaces(12) + "at swimming school.",
          "かのじょは、かようびときんようびにスイミングスクールでおよぎます。", kRight, 16},
-        {"かいわ2", 70, "Yes are a pig!", "おまえは、ブタだ。", kRight, 6},
+        {"かいわ2", 70, "You are a pig!", "おまえは、ブタだ。", kRight, 6},
         {"かいわ3", 12, "Why do you swim?" + spaces(17) + "February is winter.",
          "なぜあなたは、およぐのですか。\u3000２がつは、ふゆです。", kLeft, 16},
         {"かいわ3", 25,
-         "He is Hana's sister's friend and" + spaces(7) + "he is a jounior high school student.",
+         "He is Hana's sister's friend and" + spaces(7) + "he is a junior high school student.",
          "かれは、はなのおねえさんのともだちで、ちゅうがくせいです。", kRight, 22},
         {"かいわ3", 26, spaces(6) + "What do you do" + spaces(24) + "after you study math?",
          "あなたは、さんすうをべんきょうしたあと、なにをしますか。", kLeft, 16},

@@ -47,19 +47,11 @@ TEST_F(RaceAssetsTest, EveryFileARaceLoadsIsInThePack) {
     }
 }
 
-/// What a voice says for a prompt: the slips as meant, "～" unsaid, one space between words and after a
-/// comma, none before a stop.
+/// What a voice says for a prompt: "～" unsaid, one space between words and after a comma, none before a
+/// stop.
 std::string said(std::string_view prompt) {
     std::string text(prompt);
-    for (auto [slip, meant] : {std::pair{"Whrer", "Where"},
-                               {"studeis", "studies"},
-                               {"jounior", "junior"},
-                               {"Danie doesn't l ", "Daniel doesn't "},
-                               {"Mai doesn't", "Mail doesn't"},
-                               {" \uFF5E", ""},
-                               {",", ", "},
-                               {"  ", " "},
-                               {" .", "."}}) {
+    for (auto [slip, meant] : {std::pair{" \uFF5E", ""}, {",", ", "}, {"  ", " "}, {" .", "."}}) {
         std::string_view from = slip, to = meant;
         for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
             text.replace(at, from.size(), to);
@@ -67,7 +59,7 @@ std::string said(std::string_view prompt) {
     return text;
 }
 
-TEST_F(RaceAssetsTest, EachRecordingSaysItsPromptWithTheSlipsSaidAsMeant) {
+TEST_F(RaceAssetsTest, EachRecordingSaysItsPrompt) {
     for (const Race& r : kRaces) {
         enter(r.id);
         for (int k = 1; k <= r.items; ++k) {
@@ -78,7 +70,6 @@ TEST_F(RaceAssetsTest, EachRecordingSaysItsPromptWithTheSlipsSaidAsMeant) {
             EXPECT_EQ(recording.text, said(item(k).prompt));
         }
     }
-    EXPECT_EQ(said("Danie doesn't l speak English."), "Daniel doesn't speak English.");
     EXPECT_EQ(said("Hana's \uFF5E"), "Hana's");
     EXPECT_EQ(said("That is your bird ."), "That is your bird.");
     EXPECT_EQ(said("Which do you like,soccer or baseball?"), "Which do you like, soccer or baseball?");

@@ -69,7 +69,7 @@ TEST_F(CaptionFitTest, EveryChoiceAndPromptIsDrawnWholeNearlyAtItsSize) {
     }
     for (const char* tooLong :
          {"My old brother is not a high school student.", "My father and mother don't like watching TV.",
-          "Hana's sister doesn't go to swimming school.", "jounior high school"})
+          "Hana's sister doesn't go to swimming school.", "junior high school"})
         EXPECT_EQ(squeezed.count(tooLong), 1u) << tooLong;
     EXPECT_LT(squeezed.size(), 40u) << "most texts keep their size";
 }

@@ -268,7 +268,7 @@ TEST_F(GreetingQuizTest, ANameLabelPlaysThePhraseBesideItAndIsJudgedAsIt) {
     begin({5, 1, 2, {}});
     EXPECT_EQ(captions(1, 13),
               (Strings{"Good morning,", "Hana.", "Good afternoon,", "Hana.", "Good evening,", "Hana.",
-                       "How are you?", "Fine,thank you. And you?", "I'm fine,too. Thank you.", "Good bye,",
+                       "How are you?", "Fine,thank you. And you?", "I'm fine,too. Thank you.", "Goodbye,",
                        "Hana.", "Good night,", "Hana."}));
     h.click("Label4"); // beside "Good afternoon,", a miss on a morning
     EXPECT_EQ(h.played(), (Strings{"\\aisatsu\\16.wav", kPiko}));

@@ -95,13 +95,13 @@ INSTANTIATE_TEST_SUITE_P(Scenes, QuestionScenes,
                                                      "word1",
                                                      5,
                                                      4,
-                                                     {"Label1 Waht color is this?", "Label3 It's green.",
+                                                     {"Label1 What color is this?", "Label3 It's green.",
                                                       "Label3 It's pink.", "Label3 It's yellow."}},
                                            SceneCase{"じかん",
                                                      "かず",
                                                      4,
                                                      5,
-                                                     {"Label1 Waht time is it?",
+                                                     {"Label1 What time is it?",
                                                       "Label5 ちょうどのときは、　「o'clock」をつける。"}}));
 
 } // namespace

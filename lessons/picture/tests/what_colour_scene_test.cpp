@@ -32,7 +32,7 @@ class WhatColourTest : public SceneTest {
 TEST_F(WhatColourTest, OneQuestionFromTheClick) {
     int64_t clicked = harness.now();
     harness.click(item(6));
-    EXPECT_EQ(captions(), (Strings{"Waht color is this?", "これは、なにいろですか。", "", ""}));
+    EXPECT_EQ(captions(), (Strings{"What color is this?", "これは、なにいろですか。", "", ""}));
     EXPECT_EQ(harness.picture("Image22"), "\\tabemono\\5.jpg") << "the thing shows at once";
     EXPECT_EQ(harness.played(), Strings{"\\korenani\\naniiro.wav"});
     EXPECT_EQ(harness.picture(item(6)), kStar);
@@ -40,7 +40,7 @@ TEST_F(WhatColourTest, OneQuestionFromTheClick) {
     Strings throughTheAnswer = sceneFaces();
     throughTheAnswer.resize(25);
     EXPECT_EQ(faces(2500, kBob, kMail), throughTheAnswer);
-    EXPECT_EQ(captions(), (Strings{"Waht color is this?", "これは、なにいろですか。", "It's red.",
+    EXPECT_EQ(captions(), (Strings{"What color is this?", "これは、なにいろですか。", "It's red.",
                                    "それは、あかです。"}));
     EXPECT_EQ(harness.played().back(), "\\korenani\\itis.wav");
 
@@ -111,7 +111,7 @@ TEST_F(WhatColourTest, AHiddenBlinkFrameCanBeClickedAShownSwatchCannot) {
     ASSERT_FALSE(harness.visible(swatch(3)));
     harness.clearLog();
     harness.click(item(3));
-    EXPECT_EQ(captions(), (Strings{"Waht color is this?", "これは、なにいろですか。", "", ""}));
+    EXPECT_EQ(captions(), (Strings{"What color is this?", "これは、なにいろですか。", "", ""}));
     EXPECT_EQ(harness.played(), Strings{"\\korenani\\naniiro.wav"});
     harness.advance(2500 + 150);
     EXPECT_TRUE(harness.visible(swatch(3))) << "the new answer blinks anew";

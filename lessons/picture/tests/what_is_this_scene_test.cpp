@@ -38,7 +38,7 @@ TEST_F(WhatIsThisTest, OneSceneFromTheClick) {
     harness.press(item(8));
     EXPECT_EQ(harness.picture(item(8)), kStar);
     harness.release(item(8));
-    EXPECT_EQ(captions(), (Strings{"Waht's this?", "これは、なんですか。", "", ""}));
+    EXPECT_EQ(captions(), (Strings{"What's this?", "これは、なんですか。", "", ""}));
     EXPECT_EQ(harness.played(), Strings{"\\korenani\\korenani.wav"});
     EXPECT_EQ(harness.picture(item(8)), kStar) << "the star stays until the thing lands";
     EXPECT_EQ(harness.rect("Image23"), (Rect{352, -208, 217, 217})) << "parked 8 pixels higher than designed";
@@ -50,7 +50,7 @@ TEST_F(WhatIsThisTest, OneSceneFromTheClick) {
         if (t <= 3600) seenFaces.push_back(facesNow(kBob, kMail));
         tops.push_back(answerTop());
         if (t == 2500) {
-            EXPECT_EQ(captions(), (Strings{"Waht's this?", "これは、なんですか。", "It's a jam.",
+            EXPECT_EQ(captions(), (Strings{"What's this?", "これは、なんですか。", "It's a jam.",
                                            "それは、ジャムです。"}));
             EXPECT_EQ(harness.picture("Image23"), "\\tabemono\\21.jpg");
             EXPECT_EQ(harness.played().back(), "\\korenani\\itisa.wav");
@@ -113,7 +113,7 @@ TEST_F(WhatIsThisTest, ASecondItemDropsTheFirstWhoseStarStays) {
     harness.click(item(1));
     harness.advance(2700); // the first answer given, its picture on its way down
     harness.click(item(3));
-    EXPECT_EQ(captions(), (Strings{"Waht's this?", "これは、なんですか。", "", ""}));
+    EXPECT_EQ(captions(), (Strings{"What's this?", "これは、なんですか。", "", ""}));
     EXPECT_EQ(harness.picture("Image23"), "");
     EXPECT_EQ(answerTop(), -208);
     harness.clearLog();

@@ -20,7 +20,7 @@ class WhatTimeTest : public SceneTest {
 
 TEST_F(WhatTimeTest, OneSceneFromTheClickAskAnswerSpinAndRest) {
     harness.click(item(8));
-    EXPECT_EQ(captions(), (Strings{"Waht time is it?", "なんじですか。", "", "", ""}));
+    EXPECT_EQ(captions(), (Strings{"What time is it?", "なんじですか。", "", "", ""}));
     EXPECT_EQ(harness.played(), Strings{"\\jikan\\what.wav"});
     EXPECT_EQ(harness.picture("Image22"), "\\jikan\\time.jpg");
     EXPECT_EQ(facesNow(kHana, kDaniel), "cc");
@@ -35,7 +35,7 @@ TEST_F(WhatTimeTest, OneSceneFromTheClickAskAnswerSpinAndRest) {
             EXPECT_EQ(harness.caption("Label3"), "") << "no answer before 2500 ms";
         }
         if (t == 2500) {
-            EXPECT_EQ(captions(), (Strings{"Waht time is it?", "なんじですか。", "It's seven five.",
+            EXPECT_EQ(captions(), (Strings{"What time is it?", "なんじですか。", "It's seven oh five.",
                                            "７じ５ふんです。", ""}));
             EXPECT_EQ(harness.played(), (Strings{"\\jikan\\what.wav", "\\jikan\\8.wav"}));
         }
@@ -49,7 +49,7 @@ TEST_F(WhatTimeTest, OneSceneFromTheClickAskAnswerSpinAndRest) {
 
     EXPECT_FALSE(anyTimerRunning(4));
     EXPECT_EQ(harness.played().size(), 2u);
-    EXPECT_EQ(harness.caption("Label3"), "It's seven five.") << "the answer stays";
+    EXPECT_EQ(harness.caption("Label3"), "It's seven oh five.") << "the answer stays";
     for (int k = 1; k <= 18; ++k)
         EXPECT_EQ(harness.picture(item(k)), "design:" + clockTimePicture(k)) << "buttons never change";
 }

@@ -55,7 +55,7 @@ TEST_F(WordBoardAssetsTest, TheRecordingsSayTheWordsAndPhrases) {
           Said{"\\sonota\\12.wav", "junior high school"}, Said{"\\sonota\\27.wav", "after"},
           Said{"\\day\\24.wav", "on Sunday"}, Said{"\\day\\46.wav", "in winter"},
           Said{"\\dousuru\\43.wav", "swim at swimming school"}, Said{"\\naniga\\26.wav", "I am ..."},
-          Said{"\\naniga\\21.wav", "my book"}, Said{"\\doubutu\\20.wav", "grand father"}})
+          Said{"\\naniga\\21.wav", "my book"}, Said{"\\doubutu\\20.wav", "grandfather"}})
         EXPECT_EQ(entry(s.path).text, s.text) << s.path;
     for (int n = 24; n <= 46; ++n)
         EXPECT_EQ(catalogue.find(numberedFile("\\day\\", n, ".jpg")), nullptr)

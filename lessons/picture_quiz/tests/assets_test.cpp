@@ -2,9 +2,9 @@
 // shows what the quiz asks and its tiles show.
 #include "lessons/picture_quiz/tests/picture_quiz_fixture.h"
 
+#include "lessons/phrases/classroom_commands.h"
 #include "lessons/phrases/phrases_assets.h"
 #include "lessons/picture/picture_assets.h"
-#include "lessons/phrases/classroom_commands.h"
 #include "lessons/picture_quiz/picture_quiz_assets.h"
 #include "shell/shared_assets.h"
 
@@ -62,15 +62,15 @@ TEST_F(QuizAssetsTest, EachCommandsFileSaysTheCommandAndShowsItsTile) {
     EXPECT_EQ(entry("\\sinasai\\8.wav").text, "Raise your both hands.");
 }
 
-TEST_F(QuizAssetsTest, APromptSaysTheIntendedEnglishWhereItsCaptionSlips) {
+TEST_F(QuizAssetsTest, APromptSaysItsCaptionWithTheSpacingOfSpeech) {
     struct Row {
         int member, item;
         const char* caption;
         const char* said;
     };
-    for (const Row& r : {Row{2, 24, "coffe", "coffee"}, Row{4, 14, "I don't know,", "I don't know."},
+    for (const Row& r : {Row{2, 24, "coffee", "coffee"}, Row{4, 14, "I don't know.", "I don't know."},
                          Row{4, 21, "I think so,too.", "I think so, too."},
-                         Row{6, 8, "It's seven five.", "It's seven oh five."}}) {
+                         Row{6, 8, "It's seven oh five.", "It's seven oh five."}}) {
         const Member& m = kMembers[r.member];
         SCOPED_TRACE(m.id);
         enter(m);

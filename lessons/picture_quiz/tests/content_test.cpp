@@ -5,13 +5,13 @@
 #include "art/keys.h"
 #include "art/label.h"
 #include "host/label_style.h"
+#include "lessons/phrases/classroom_commands.h"
 #include "lessons/phrases/short_replies.h"
 #include "lessons/picture/animal_words.h"
 #include "lessons/picture/clock_times.h"
 #include "lessons/picture/day_words.h"
 #include "lessons/picture/food_words.h"
 #include "lessons/picture/thing_words.h"
-#include "lessons/phrases/classroom_commands.h"
 
 #include <functional>
 
@@ -35,22 +35,22 @@ TEST_F(ContentTest, SampleItemsStandInTheirPlacesWithTheirCaptionsAsWritten) {
         const char* caption;
     };
     for (const Row& r : {
-             Row{"ものトライ", 4, "Image4", {328, 416, 89, 81}, "pencilcase"},
+             Row{"ものトライ", 4, "Image4", {328, 416, 89, 81}, "pencil case"},
              Row{"ものトライ", 14, "Image14", {512, 536, 97, 81}, "TV"},
              Row{"ものトライ", 18, "Image18", {56, 640, 113, 89}, "room"},
              Row{"どうぶつトライ", 16, "Image16", {752, 536, 89, 81}, "old brother"},
              Row{"どうぶつトライ", 19, "Image19", {152, 656, 73, 73}, "young sister"},
              Row{"たべものトライ", 17, "Image17", {864, 536, 97, 81}, "Chinese noodles"},
-             Row{"たべものトライ", 24, "Image24", {664, 648, 89, 81}, "coffe"},
+             Row{"たべものトライ", 24, "Image24", {664, 648, 89, 81}, "coffee"},
              Row{"ようびトライ", 8, "Image8", {56, 488, 89, 89}, "January"},
              Row{"ようびトライ", 20, "Image20", {568, 624, 89, 89}, "spring"},
              Row{"こたえるトライ", 10, "Image10", {32, 496, 49, 49}, "O.K."},
-             Row{"こたえるトライ", 14, "Image14", {496, 496, 49, 49}, "I don't know,"},
+             Row{"こたえるトライ", 14, "Image14", {496, 496, 49, 49}, "I don't know."},
              Row{"こたえるトライ", 21, "Image21", {264, 632, 49, 49}, "I think so,too."},
              Row{"こたえるトライ", 27, "Image33", {936, 632, 49, 49}, "See you."},
              Row{"しなさいトライ", 4, "Image4", {432, 408, 105, 97}, "Close your book."},
              Row{"しなさいトライ", 8, "Image8", {8, 528, 97, 97}, "Raise your both hands."},
-             Row{"じかんトライ", 8, "Image8", {200, 464, 137, 137}, "It's seven five."},
+             Row{"じかんトライ", 8, "Image8", {200, 464, 137, 137}, "It's seven oh five."},
              Row{"じかんトライ", 15, "Image15", {360, 616, 137, 137}, "It's two thirty-five."},
          }) {
         SCOPED_TRACE(std::string(r.quiz) + " " + std::to_string(r.item));

@@ -147,7 +147,7 @@ TEST_F(BeBuilderTest, TheFirstSlotShowsTheCapitalFormAndLaterSlotsTheLabels) {
     EXPECT_EQ(slots(), (Strings{"This", "this", "I", "Hana", "Hana's", "."}));
     start(1);
     place({5, 21, 41});
-    EXPECT_EQ(slots(), (Strings{"I", "Hana", "Austlaria", "", "", ""}));
+    EXPECT_EQ(slots(), (Strings{"I", "Hana", "Australia", "", "", ""}));
     start(1);
     place({21});
     EXPECT_EQ(slots()[0], "Hana");

@@ -55,9 +55,9 @@ struct Row {
 TEST_F(BuilderTest, ASampleOfRowsAsTheSlotsShowThem) {
     const Row rows[] = {
         {"ビーかく", 12, {"Bob", "and", "Daniel", "are", "friends", "."}, "\\be-2\\27.wav"},
-        {"ビーかく", 23, {"Lisa", "is", "from", "Austlaria", ".", ""}, "\\be-1\\24.wav"},
+        {"ビーかく", 23, {"Lisa", "is", "from", "Australia", ".", ""}, "\\be-1\\24.wav"},
         {"ビーかく", 19, {"Are", "you", "a", "police", "?", ""}, "\\be-1\\36.wav"},
-        {"ビーかく", 10, {"They", "are", "two", "penciles", ".", ""}, "\\be-2\\22.wav"},
+        {"ビーかく", 10, {"They", "are", "two", "pencils", ".", ""}, "\\be-2\\22.wav"},
         {"いっぱんかく", 1, {"I", "play", "baseball", "after", "school", ".", "", ""}, "\\ippankaku\\b1.wav"},
         {"いっぱんかく",
          26,

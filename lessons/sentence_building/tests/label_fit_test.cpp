@@ -46,8 +46,8 @@ void expectDrawnWhole(const Control& label) {
 
 TEST_F(BuilderTest, EachScreensWidestWordIsDrawnWholeInItsSlotAndOnItsLabel) {
     const WideWord words[] = {
-        {"ビーかく", 5, 4, "notebook", false},      {"ビーかく", 23, 4, "Austlaria", true},
-        {"ビーかく", 23, 0, "Austlaria", false},    {"いっぱんかく", 5, 6, "Saturdays", false},
+        {"ビーかく", 5, 4, "notebook", false},      {"ビーかく", 23, 4, "Australia", true},
+        {"ビーかく", 23, 0, "Australia", false},    {"いっぱんかく", 5, 6, "Saturdays", false},
         {"いっぱんかく", 5, 0, "Saturdays", false}, {"なにどこかく", 18, 3, "baseball", false},
         {"なにどこかく", 12, 0, "birthday", false}, {"かく", 23, 1, "w", true},
     };

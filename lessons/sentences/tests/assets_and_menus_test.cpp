@@ -110,7 +110,7 @@ TEST_F(SentenceAssets, RecordingsSayTheIntendedEnglishInThePlainVoice) {
              Said{"\\wh-1\\1.wav", "What is this?"},
              Said{"\\wh-1\\18.wav", "Where do you play soccer?"},
              Said{"\\wh-1\\19.wav", "Where do you go?"},
-             Said{"\\wh-1\\27.wav", "It is an apple"},
+             Said{"\\wh-1\\27.wav", "It is an apple."},
              Said{"\\wh-1\\52.wav", "She cooks every day."},
              Said{"\\wh-2\\7.wav", "Who studies English?"},
              Said{"\\wh-2\\17.wav", "Which do you like, soccer or baseball?"},
@@ -244,16 +244,15 @@ TEST_F(SentenceAssets, APictureShowsWhatIsTrueWithTheCharacterARoleItemAnswersAs
     EXPECT_EQ(roleItems, 4 + 13) << "every hint names one of the cast";
 }
 
-TEST(SpokenEnglish, MendsTheSlipsAndTheSpacingOnly) {
+TEST(SpokenEnglish, MendsTheSpacingOnly) {
     struct Case {
         const char* caption;
         const char* spoken;
     };
     for (const Case& c :
          {Case{"Yes,you are.", "Yes, you are."}, Case{"Do I  eat a hamburger?", "Do I eat a hamburger?"},
-          Case{"That is your bird .", "That is your bird."},
-          Case{"Danie doesn't l speak English.", "Daniel doesn't speak English."},
-          Case{"Mai doesn't watch the movie.", "Mail doesn't watch the movie."},
+          Case{"That is your bird .", "That is your bird."}, Case{" Oh really? ", "Oh really?"},
+          Case{"Daniel doesn't speak English.", "Daniel doesn't speak English."},
           Case{"Mail watches the movie.", "Mail watches the movie."},
           Case{"I am Hana's mother.", "I am Hana's mother."}})
         EXPECT_EQ(spokenEnglish(c.caption), c.spoken) << c.caption;

@@ -132,7 +132,7 @@ TEST_F(ContentTest, NotesAreFixedOnTheBeVerbLessonsAndTheRowsOwnOnTheGeneralVerb
     }
 }
 
-TEST_F(ContentTest, LiteralsAreShownAsStoredWithTheirSpacesAndSlips) {
+TEST_F(ContentTest, LiteralsAreShownAsStoredWithTheirSpaces) {
     enter("いっぱん1");
     sentence(8);
     EXPECT_EQ(h.caption("Label1"), "I eat a hamburger.");
@@ -147,7 +147,7 @@ TEST_F(ContentTest, LiteralsAreShownAsStoredWithTheirSpacesAndSlips) {
     sentence(26);
     EXPECT_NE(h.caption("Label2").find("おあかさんは"), std::string::npos);
     sentence(24);
-    EXPECT_EQ(h.caption("Label1"), "They go to jounior high school.");
+    EXPECT_EQ(h.caption("Label1"), "They go to junior high school.");
 
     enter("be2");
     sentence(26);
@@ -166,7 +166,7 @@ TEST_F(ContentTest, LiteralsAreShownAsStoredWithTheirSpacesAndSlips) {
     enter("いっぱん2");
     sentence(6);
     h.click("Image32");
-    EXPECT_EQ(h.caption("Label1"), "Danie doesn't l like playing baseball.");
+    EXPECT_EQ(h.caption("Label1"), "Daniel doesn't like playing baseball.");
     sentence(17);
     EXPECT_NE(h.caption("Label2").find("ＣＤ"), std::string::npos);
     sentence(1);

@@ -161,7 +161,7 @@ TEST(DrillJapaneseAnswers, TheGeneralVerbDrillAnswersByTheVerbOfTheItem) {
             EXPECT_EQ(f.h.caption("Label2"), c.statementJapanese);
             EXPECT_EQ(f.played().back(), f.file("n", c.item, ".wav"));
         } else {
-            EXPECT_EQ(f.h.caption("Label1"), "Do they go to jounior high school?") << "no correction";
+            EXPECT_EQ(f.h.caption("Label1"), "Do they go to junior high school?") << "no correction";
             EXPECT_EQ(f.h.caption("Label2"), "かれらは、ちゅうがっこうへいきますか。");
         }
     }

@@ -147,7 +147,7 @@ TEST(WhLessonContent, QuestionsThatAskAlikeLeadToDifferentAnswers) {
         const char* secondAnswer;
     };
     for (const Case& c :
-         {Case{"wh1", 1, 4, "What is this?", "これは、なんですか。", "It is an apple", "It is a piano."},
+         {Case{"wh1", 1, 4, "What is this?", "これは、なんですか。", "It is an apple.", "It is a piano."},
           Case{"wh2", 2, 4, "Who is he?", "かれは、だれですか。", "He is our teacher.",
                "He is our friend Bob."}}) {
         SCOPED_TRACE(c.lesson);
@@ -176,7 +176,7 @@ TEST(WhLessonContent, RowsStandAsWritten) {
         const char* translation;
     };
     for (const Row& r : {
-             Row{wh1::kQuestions, 18, "Whrer do you play soccer?",
+             Row{wh1::kQuestions, 18, "Where do you play soccer?",
                  "どこ　　ですか　　あなたは　　する　　サッカーを", "あなたは、どこでサッカーをしますか。"},
              Row{wh1::kAnswers, 6, "It is three thirty.", "それは　です　　　　　３じ　　　　３０ぷん　　　",
                  "３じ３０ぷんです。"},
