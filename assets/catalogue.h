@@ -20,6 +20,7 @@ enum class Synth {
     IntroMusic,   ///< the start-up intro
     EndingMusic,  ///< the goodbye
     Bark,         ///< a small dog's two barks
+    Pause,        ///< a short silence, for a blank among spoken syllables
 };
 
 enum class EntryKind { Picture, English, Japanese, Sound, Silent };

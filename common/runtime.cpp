@@ -17,6 +17,24 @@ class NoDisplayModes final : public DisplayModeCalls {
     int32_t setDisplay(int32_t&, int32_t&, int32_t&, int32_t&) override { return 0; }
 };
 
+/// A screen player's voice that opens nothing for a recording left out on purpose.
+class VoiceOverSilences final : public Voice {
+  public:
+    VoiceOverSilences(std::unique_ptr<Voice> voice, const std::set<std::string, std::less<>>& silent)
+        : voice_(std::move(voice)), silent_(silent) {}
+    bool open(const std::string& path) override {
+        if (!silent_.contains(path)) return voice_->open(path);
+        voice_->close();
+        return false;
+    }
+    void play() override { voice_->play(); }
+    void close() override { voice_->close(); }
+
+  private:
+    std::unique_ptr<Voice> voice_;
+    const std::set<std::string, std::less<>>& silent_;
+};
+
 /// Thrown by endProgram inside a handler, so that nothing after it runs; the outermost dispatch stops it.
 struct ProgramEnded {};
 
@@ -91,8 +109,9 @@ bool Runtime::showScreen(std::string_view id) {
         ++revision_;
         return true;
     }
-    auto player =
-        std::make_unique<SoundPlayer>(audio_.newVoice(), [this, screen](const PlayerCommand& command) {
+    auto player = std::make_unique<SoundPlayer>(
+        std::make_unique<VoiceOverSilences>(audio_.newVoice(), silentRecordings_),
+        [this, screen](const PlayerCommand& command) {
             if (playerWatcher_) playerWatcher_(*screen, command);
         });
     auto window = std::make_unique<Window>(screen->design(), clock_, std::move(player), revision_);
@@ -117,6 +136,10 @@ bool Runtime::showScreen(std::string_view id) {
         ++revision_;
     }
     return true;
+}
+
+void Runtime::addSilentRecording(std::string_view relative) {
+    silentRecordings_.insert(joinAssetPath(installFolder_, relative));
 }
 
 void Runtime::closeScreen(Screen& screen) {

@@ -13,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,11 @@ class Runtime {
     /// Changes whenever something visible changes.
     uint64_t revision() const { return revision_; }
 
+    /// A recording that a screen asks for on purpose though the course has no such file, so that nothing is
+    /// heard: opening it opens nothing, as for any missing file, without asking the host, which would report
+    /// it as missing.
+    void addSilentRecording(std::string_view relative);
+
     /// Loads a picture file into an Image now; a file that does not load leaves it showing nothing.
     void loadPicture(Control& image, std::string_view relative);
     /// Loads a picture file as the screen's background now; every dot goes. A file that does not load
@@ -106,6 +112,7 @@ class Runtime {
     AudioOut& audio_;
     PictureLoader& pictures_;
     std::string installFolder_;
+    std::set<std::string, std::less<>> silentRecordings_; // full paths
     DisplayModeCalls* displayModes_ = nullptr;
     std::unique_ptr<DisplayModeCalls> noDisplayModes_;
     Random random_;

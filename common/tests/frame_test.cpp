@@ -372,6 +372,23 @@ TEST_F(ProbeTest, APressWhoseMouseDownLeavesTheScreenEndsThere) {
     }
 }
 
+TEST_F(ProbeTest, ASilentRecordingIsAskedOfThePlayerButNeverOfTheHost) {
+    harness.runtime().addSilentRecording("\\test\\0.wav ");
+    a.click = [](ProbeScreen& p) {
+        p.playSound("\\ongen\\yes.wav");
+        p.playSound("\\test\\0.wav");
+    };
+    harness.show("a");
+    harness.clearLog();
+    harness.click("Image1");
+    for (const auto& e : harness.audio().events())
+        EXPECT_FALSE(e.path.ends_with("/test/0.wav")) << e.what;
+    EXPECT_EQ(harness.audio().events().back().what, "close") << "it only cuts off the sound before it";
+    const headless::HeardCommand last = harness.commands("a").back();
+    EXPECT_EQ(last.file + " " + last.word, "\\test\\0.wav Play");
+    EXPECT_EQ(last.after, PlayerState::Closed);
+}
+
 TEST_F(ProbeTest, EachButtonKeepsItsOwnPress) {
     harness.show("a");
     harness.press("Image1", -1, LeftButton);

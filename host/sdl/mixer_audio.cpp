@@ -2,12 +2,17 @@
 
 #include "host/sdl/file_bytes.h"
 
+#include <alsa/asoundlib.h>
+
 #include <cstdio>
 #include <cstring>
 
 namespace zarnavel::sdl {
 
 namespace {
+
+// libasound writes every failed probe of a missing card to stderr; the course says it once, in its own words.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 /// Holds the device's lock for one change to what it plays.
 class DeviceLock {
@@ -24,6 +29,7 @@ class DeviceLock {
 } // namespace
 
 MixerAudio::MixerAudio(Uint32 quietEvent) : quietEvent_(quietEvent) {
+    snd_lib_error_set_handler(&quietAlsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "zarnavel: no sound: %s\n", SDL_GetError());
         return;

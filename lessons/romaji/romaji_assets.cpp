@@ -17,8 +17,8 @@ void addRomajiAssets(assets::Catalogue& c) {
         if (s.id != kBlankSyllable)
             c.japaneseWithin(syllableRecording(s.id), std::string(s.kana), kSyllableMs);
     }
-    // The blank key is a pause; an empty slot's file is asked for and never there.
-    c.silent(syllableRecording(kBlankSyllable));
+    // The blank key says a pause; an empty slot's file is asked for and never there.
+    c.sound(syllableRecording(kBlankSyllable), assets::Synth::Pause);
     c.silent(syllableRecording(0));
 }
 

@@ -235,6 +235,8 @@ Audio synthesise(Synth kind) {
                     120);
     case Synth::Bark:
         return bark();
+    case Synth::Pause:
+        return {.rate = rate, .samples = std::vector<float>(static_cast<size_t>(0.25 * rate), 0.0f)};
     }
     return {};
 }

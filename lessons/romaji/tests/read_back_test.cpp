@@ -160,7 +160,9 @@ TEST_F(RomajiTest, TheBlankKeyIsAPauseThatDoesNotEndTheReadBack) {
     EXPECT_TRUE(harness.timer("Timer1").enabled());
     harness.advance(600);
     EXPECT_EQ(opened(), (Strings{"\\romaji\\1.wav", "\\romaji\\106.wav", "\\romaji\\2.wav", kEmptySlotFile}));
-    EXPECT_EQ(harness.played(), (Strings{"\\romaji\\1.wav", "\\romaji\\2.wav"})) << "the pause is not heard";
+    const Strings syllables{"\\romaji\\1.wav", "\\romaji\\106.wav", "\\romaji\\2.wav"};
+    EXPECT_EQ(harness.played(), syllables) << "the pause plays as a syllable does";
+    EXPECT_EQ(harness.opened(), syllables) << "the host is never asked for the empty slot's file";
 }
 
 } // namespace

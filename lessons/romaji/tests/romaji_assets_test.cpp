@@ -1,5 +1,5 @@
 // The asset pack entries of the romaji board: each syllable's picture as its key's face, its kana spoken,
-// the blank key and the empty slot silent.
+// the blank key a pause and the empty slot's file never made.
 #include "lessons/romaji/romaji_assets.h"
 #include "lessons/romaji/romaji_keyboard.h"
 
@@ -19,7 +19,8 @@ TEST(RomajiAssets, EverySyllableLooksLikeItsKeyAndSaysItsKana) {
         const assets::Entry* sound = c.find(syllableRecording(s.id));
         ASSERT_NE(sound, nullptr);
         if (s.id == kBlankSyllable) {
-            EXPECT_EQ(sound->kind, assets::EntryKind::Silent);
+            EXPECT_EQ(sound->kind, assets::EntryKind::Sound);
+            EXPECT_EQ(sound->synth, assets::Synth::Pause);
         } else {
             EXPECT_EQ(sound->kind, assets::EntryKind::Japanese);
             EXPECT_EQ(sound->text, s.kana);

@@ -30,10 +30,8 @@ class RomajiTest : public ::testing::Test {
     RomajiTest() {
         harness.add(registerRomaji);
         harness.add<MenuStandIn>(kMenu);
-        // As in the pack: the blank key's pause and the empty slot's file are never there.
-        harness.audio().setPlayable([](const std::string& path) {
-            return !path.ends_with("/romaji/0.wav") && !path.ends_with("/romaji/106.wav");
-        });
+        // As in the pack: the empty slot's file is never there.
+        harness.audio().setPlayable([](const std::string& path) { return !path.ends_with("/romaji/0.wav"); });
         enter();
     }
     /// Shows the board with an empty log, as the menu would.

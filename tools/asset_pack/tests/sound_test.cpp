@@ -58,6 +58,14 @@ INSTANTIATE_TEST_SUITE_P(Sounds, EverySynth,
                                            SynthCase{"bark", Synth::Bark, 0.4, 1.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Synth, APauseIsSilentAndOverBeforeTheNextSyllableOfAReadBack) {
+    Audio a = synthesise(Synth::Pause);
+    EXPECT_EQ(a.rate, 22050);
+    EXPECT_GT(seconds(a), 0.1);
+    EXPECT_LT(seconds(a), 0.3);
+    EXPECT_EQ(peak(a), 0.0f);
+}
+
 TEST(Synth, EffectsSoundDifferent) {
     EXPECT_NE(synthesise(Synth::Yes).samples, synthesise(Synth::No).samples);
     EXPECT_NE(synthesise(Synth::Point).samples, synthesise(Synth::Next).samples);
