@@ -6,7 +6,7 @@ set -euo pipefail
 
 course=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev
+  libsdl2-dev libasound2-dev
   libpango1.0-dev libcairo2-dev libfontconfig-dev libjpeg62-turbo-dev
   fonts-ipafont-gothic fonts-noto-color-emoji
   libx11-dev libxrandr-dev
@@ -16,6 +16,7 @@ course=(
 tests=(
   libgtest-dev libgmock-dev googletest
   xvfb xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool x11-apps imagemagick
+  wamerican
 )
 
 case "${1:-all}" in

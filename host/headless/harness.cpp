@@ -138,32 +138,34 @@ bool Harness::reachable(const std::string& name, int index) const {
 
 void Harness::press(const std::string& name, int index, int button) {
     auto [x, y] = pointOf(name, index);
-    runtime_->mouseDown(x, y, button);
+    pressAt(x, y, button);
 }
 
 void Harness::release(const std::string& name, int index, int button) {
     auto [x, y] = pointOf(name, index);
-    runtime_->mouseUp(x, y, button);
+    releaseAt(x, y, button);
 }
 
 void Harness::click(const std::string& name, int index) {
     auto [x, y] = pointOf(name, index);
-    runtime_->mouseDown(x, y, LeftButton);
-    runtime_->mouseUp(x, y, LeftButton);
+    clickAt(x, y);
 }
 
 void Harness::pressAt(int x, int y, int button) {
     runtime_->mouseDown(x, y, button);
+    stepped();
 }
 void Harness::releaseAt(int x, int y, int button) {
     runtime_->mouseUp(x, y, button);
+    stepped();
 }
 void Harness::clickAt(int x, int y) {
-    runtime_->mouseDown(x, y, LeftButton);
-    runtime_->mouseUp(x, y, LeftButton);
+    pressAt(x, y, LeftButton);
+    releaseAt(x, y, LeftButton);
 }
 void Harness::move(int x, int y, int buttons) {
     runtime_->mouseMove(x, y, buttons);
+    stepped();
 }
 
 void Harness::advanceTo(int64_t at) {
@@ -172,6 +174,7 @@ void Harness::advanceTo(int64_t at) {
         if (due > at) break;
         clock_.set(std::max(due, clock_.now()));
         runtime_->runDueTimers();
+        stepped();
     }
     if (clock_.now() < at) clock_.set(at);
 }

@@ -51,6 +51,9 @@ class Harness {
     void clickAt(int x, int y);
     void move(int x, int y, int buttons = 0);
 
+    /// Runs after every press, release and move, and at every instant of a wait at which timers fired.
+    void afterEach(std::function<void()> check) { afterEach_ = std::move(check); }
+
     /// Lets time pass, firing every timer tick at its own instant.
     void advance(int64_t ms);
     /// Advances to an absolute time.
@@ -109,6 +112,9 @@ class Harness {
     void scriptIndex(int k, int n);
 
   private:
+    void stepped() const {
+        if (afterEach_) afterEach_();
+    }
     Screen& frontScreen() const;
     std::pair<int, int> pointOf(const std::string& name, int index) const;
     std::string relativeName(const std::string& path) const;
@@ -122,6 +128,7 @@ class Harness {
     std::unique_ptr<Runtime> runtime_;
     std::vector<HeardCommand> heard_;
     std::vector<std::string> picturesAsked_;
+    std::function<void()> afterEach_;
 };
 
 } // namespace zarnavel::headless

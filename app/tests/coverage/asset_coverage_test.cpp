@@ -1,11 +1,8 @@
 // Every picture and sound that a screen asks for is in the asset catalogue, and every catalogue file was made
 // and opens, read as the desktop host reads it.
 #include "app/all_assets.h"
-#include "app/all_screens.h"
-#include "app/tests/coverage/coverage_walks.h"
+#include "app/tests/coverage/course_walk.h"
 #include "assets/catalogue.h"
-#include "host/headless/harness.h"
-#include "host/headless/random_child.h"
 #include "host/sdl/file_bytes.h"
 #include "host/sdl/picture_files.h"
 #include "host/sdl/wav_sound.h"
@@ -14,58 +11,16 @@
 #include <sndfile.h>
 
 #include <filesystem>
-#include <map>
-#include <set>
 
 namespace zarnavel {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// What the screens asked for, each with the screen the first walk that asked for it started on.
-struct Asked {
-    std::map<std::string, std::string> pictures, sounds;
-};
-
-void collect(const headless::Harness& h, const std::string& id, Asked& asked) {
-    for (const std::string& name : h.picturesAsked())
-        asked.pictures.emplace(name, id);
-    for (const std::string& name : h.opened())
-        if (!name.empty()) asked.sounds.emplace(name, id);
-}
-
-Asked playEveryScreen() {
-    Asked asked;
-    std::vector<std::string> ids;
-    {
-        headless::Harness probe;
-        registerAllScreens(probe.runtime());
-        ids = probe.runtime().screenIds();
-    }
-    for (const std::string& id : ids) {
-        for (unsigned seed = 1; seed <= 4; ++seed) {
-            headless::Harness h;
-            registerAllScreens(h.runtime());
-            h.show(id);
-            headless::RandomChild(h, seed * 7919u + static_cast<unsigned>(std::hash<std::string>{}(id)))
-                .play(120);
-            collect(h, id, asked);
-        }
-    }
-    for (const CoverageWalk& walk : allCoverageWalks()) {
-        headless::Harness h;
-        registerAllScreens(h.runtime());
-        h.show(walk.screen);
-        walk.walk(h);
-        collect(h, walk.screen, asked);
-    }
-    return asked;
-}
-
 TEST(AssetCoverage, EveryFileAScreenAsksForIsInTheCatalogue) {
     assets::Catalogue catalogue;
     addAllAssets(catalogue);
-    Asked asked = playEveryScreen();
+    const CourseWalk& asked = courseWalk();
     EXPECT_GT(asked.pictures.size(), 50u);
     EXPECT_GT(asked.sounds.size(), 10u);
     for (const auto& [name, screen] : asked.pictures) {
@@ -78,6 +33,18 @@ TEST(AssetCoverage, EveryFileAScreenAsksForIsInTheCatalogue) {
         EXPECT_TRUE(entry && entry->kind != assets::EntryKind::Picture)
             << "a walk from " << screen << " plays " << name;
     }
+}
+
+TEST(AssetCoverage, NoFileThatTheScreensAskForIsNamedOnTheTerminal) {
+    // The desktop host names each file it cannot use; a course as built asks for none of those.
+    for (const auto& [name, why] : courseWalk().unusable)
+        ADD_FAILURE() << name << ": " << why;
+    EXPECT_GT(courseWalk().sounds.size(), 1000u) << "the walks played the lessons";
+}
+
+TEST(AssetCoverage, EveryCaptionShownWithARecordingSaysWhatTheRecordingSays) {
+    for (const std::string& unsaid : courseWalk().unsaidCaptions)
+        ADD_FAILURE() << unsaid;
 }
 
 TEST(AssetCoverage, EveryCatalogueFileWasMadeAndOpens) {
