@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"English", styled("I go to your house with Lisa and Bob and Daniel.", 27.75), 300, 80, 11},
         Case{"EnglishCentred", styled("Do you play soccer or baseball?", 36, Align::Center), 420, 57, 6},
         Case{"TwoLinesWithAPushingRun",
-             styled("He is Hana's sister's friend and" + spaces(7) + "he is a jounior high school student.",
+             styled("He is Hana's sister's friend and" + spaces(7) + "he is a junior high school student.",
                     48, Align::Center),
              1001, 129, 13},
         Case{"Japanese",

@@ -239,7 +239,7 @@ inline std::vector<std::string> unshownHoldingAndStudents(std::string_view engli
     // A graduation cap would say university: a school's pupils carry their school bags, and he is a boy.
     // Junior high school's pupils wear its uniform instead: the little pupils' bag says primary school.
     const bool he = says("he");
-    if (says("junior high school") || says("jounior high school")) {
+    if (says("junior high school")) {
         if (picture.find("uniform ") == std::string_view::npos || picture.find("🎒") != std::string_view::npos)
             missing.emplace_back("junior high school: pupils in its uniform, no school bag");
     } else if ((says("student") || says("students")) && !someone &&
