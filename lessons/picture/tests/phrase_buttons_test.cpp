@@ -113,7 +113,7 @@ TEST_F(PhraseButtonTest, TheVerbExamplesHaveTheirOwnPictures) {
     harness.click("Image13"); // teach
     harness.click("Image17");
     EXPECT_EQ(harness.caption("Label1"), "teach me English");
-    EXPECT_EQ(harness.caption("Label2"), "わたしにえいごえをおしえる");
+    EXPECT_EQ(harness.caption("Label2"), "わたしにえいごをおしえる");
     EXPECT_EQ(harness.picture("Image3"), "\\dousuru\\42.jpg");
     EXPECT_EQ(harness.played().back(), "\\dousuru\\42.wav");
 

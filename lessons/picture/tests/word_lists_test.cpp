@@ -53,7 +53,7 @@ TEST(WordLists, SampleRowsAsTheCourseWritesThem) {
              Row{item(kDayWords, 17).phrase, "in October", "１０がつに"},
              Row{item(kDayWords, 22).phrase, "in autumn", "あきに"},
              Row{item(kVerbWords, 2).verb, "study", "べんきょうする"},
-             Row{item(kVerbWords, 12).examples[1], "teach me English", "わたしにえいごえをおしえる"},
+             Row{item(kVerbWords, 12).examples[1], "teach me English", "わたしにえいごをおしえる"},
              Row{item(kVerbWords, 14).examples[0], "I run.", "わたしは、はしる。"},
              Row{item(kVerbWords, 15).examples[0], "cook dinner", "ゆうしょくをりょうりする"},
              Row{item(kPronounWords, 17).word, "Hana's", "はなのもの"},
