@@ -104,6 +104,7 @@ Bitmap renderLabel(const LabelStyle& style, int width, int height, const Placeme
         cairo_clip(cr);
         setColour(cr, style.fore);
         cairo_move_to(cr, f.inset, f.inset);
+        TextEngine::forThisThread().drawn(cr, layout);
         pango_cairo_show_layout(cr, layout);
         cairo_restore(cr);
     }

@@ -12,8 +12,14 @@ namespace art::detail {
 
 namespace {
 
+// A face's word set at this size still reads where the manual shows its screen, at 0.63 of its size; a word
+// too long for its face is condensed to stand this tall, down to the width at which kana keep their shapes.
+constexpr double kReadablePixels = 24, kNarrowest = 0.62;
+
 Lettering letteredStyle(std::string_view text, Rgb fill, Rgb outline) {
     Lettering l;
+    l.readable = kReadablePixels;
+    l.narrowest = kNarrowest;
     l.text = withYen(text);
     l.fill = fill;
     l.outline = outline;
@@ -101,6 +107,8 @@ void paintButton(cairo_t* cr, const KeyFields& f, double w, double h) {
     glossyPlate(cr, 0, 0, w, h, std::min(w, h) * 0.3, colour);
     Lettering l;
     l.text = withYen(f.text(1));
+    l.readable = kReadablePixels;
+    l.narrowest = kNarrowest;
     l.fill = palette::white;
     l.outline = palette::darker(colour, 0.45);
     l.outlineWidth = 0.05;

@@ -244,8 +244,9 @@ void paintDictionary(cairo_t* cr, const KeyFields& f, double w, double h) {
     cairo_rectangle(cr, 18, 8, 8, 84);
     setColour(cr, palette::darker(brown, 0.3));
     cairo_fill(cr);
-    // Its name in kana on a cream title panel, as a child's dictionary has it.
-    roundedRect(cr, 30, 30, 40, 30, 3);
+    // Its name in kana on a cream title panel across the cover, as a child's dictionary has it; condensed,
+    // so that it stands as tall as the panel where the toggle is a small button.
+    roundedRect(cr, 28, 26, 44, 40, 3);
     setColour(cr, Rgb{255, 240, 200});
     cairo_fill_preserve(cr);
     strokeWith(cr, Rgb{230, 180, 60}, 1.5);
@@ -253,7 +254,9 @@ void paintDictionary(cairo_t* cr, const KeyFields& f, double w, double h) {
     l.text = "じしょ";
     l.bold = true;
     l.fill = palette::darker(brown, 0.35);
-    drawLettering(cr, l, Box{32, 34, 36, 22});
+    l.readable = 36;
+    l.narrowest = 0.62;
+    drawLettering(cr, l, Box{30, 30, 40, 32});
 }
 
 void paintHand(cairo_t* cr, const KeyFields&, double w, double h) {

@@ -121,4 +121,10 @@ std::vector<std::string> writtenTexts(std::string_view key) {
     return written.texts();
 }
 
+std::vector<WrittenLine> writtenLines(std::string_view key, int width, int height) {
+    WrittenTexts written;
+    render(key, width, height);
+    return written.lines();
+}
+
 } // namespace art

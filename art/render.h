@@ -11,7 +11,7 @@ namespace art {
 
 /// Raised whenever a change to the drawing code changes what a key draws, so stored pictures are redrawn.
 /// Label drawing counts too: the pictures of screens hold their labels.
-inline constexpr int drawingVersion = 8;
+inline constexpr int drawingVersion = 9;
 
 /// Draws the picture that `key` describes at width by height pixels. An unknown key draws a grey
 /// placeholder with a question mark. Safe to call from several threads at once.
@@ -23,5 +23,13 @@ Bitmap render(std::string_view key, int width, int height, const Placement& plac
 
 /// The texts that drawing `key` writes on it, in the order written: what a child can read there.
 std::vector<std::string> writtenTexts(std::string_view key);
+
+/// A line of lettering on a picture and the size its letters are set at there, in pixels of the picture.
+struct WrittenLine {
+    std::string text;
+    double pixels;
+};
+/// The lines of lettering that drawing `key` at width by height writes on it, in the order written.
+std::vector<WrittenLine> writtenLines(std::string_view key, int width, int height);
 
 } // namespace art

@@ -125,11 +125,26 @@ PangoLayout* TextEngine::layout(std::string_view text, Font font, double pixels,
 }
 
 void TextEngine::written(std::string_view text) {
-    if (written_ && !text.empty()) written_->emplace_back(text);
+    if (written_ && !text.empty()) written_->texts_.emplace_back(text);
+}
+
+void TextEngine::drawn(cairo_t* cr, PangoLayout* layout) {
+    if (!written_) return;
+    std::string_view text = pango_layout_get_text(layout);
+    double dx = 0, dy = double(pango_font_description_get_size(pango_layout_get_font_description(layout))) /
+                        PANGO_SCALE;
+    cairo_user_to_device_distance(cr, &dx, &dy);
+    for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+        auto* line = static_cast<PangoLayoutLine*>(l->data);
+        if (line->length > 0)
+            written_->lines_.push_back({std::string(text.substr(static_cast<size_t>(line->start_index),
+                                                                static_cast<size_t>(line->length))),
+                                        std::hypot(dx, dy)});
+    }
 }
 
 WrittenTexts::WrittenTexts() : outer_(TextEngine::forThisThread().written_) {
-    TextEngine::forThisThread().written_ = &texts_;
+    TextEngine::forThisThread().written_ = this;
 }
 
 WrittenTexts::~WrittenTexts() {
@@ -203,6 +218,7 @@ void paintLayout(cairo_t* cr, const Lettering& l, const Fitted& f, double x, dou
 
     // The layout keeps the measures of the size it was laid out at, so that lettering drawn through a
     // scaling (a screen drawn smaller) keeps its lines and places; the glyphs are drawn at the size shown.
+    if (l.font == Font::Gothic) TextEngine::forThisThread().drawn(cr, f.layout);
     cairo_save(cr);
     if (l.font == Font::Emoji || (l.rainbow.empty() && decorationsVanish(cr, l, f.pixels))) {
         cairo_move_to(cr, x, y);
@@ -245,19 +261,42 @@ void paintLayout(cairo_t* cr, const Lettering& l, const Fitted& f, double x, dou
     cairo_restore(cr);
 }
 
+// The lettering laid out for the box, and how far it is condensed to fit it: a lettering that the box's width
+// alone would shrink below its readable size is laid out in a box as much wider as it may be condensed.
+struct Condensed {
+    Fitted fitted;
+    double width; ///< the factor its width is drawn at
+};
+
+Condensed condensedFit(const Lettering& l, Box box) {
+    Fitted f = fit(l, box);
+    if (l.readable <= f.pixels || l.narrowest >= 1) return {f, 1};
+    Lettering wanted = l;
+    wanted.pixels = l.pixels > 0 ? std::min(l.pixels, l.readable) : l.readable;
+    Box wider = box;
+    wider.w = box.w / l.narrowest;
+    Fitted g = fit(wanted, wider);
+    if (g.pixels <= f.pixels) return {fit(l, box), 1}; // the box's height holds it down as much
+    double w = g.ink.width + g.pixels * ((l.outline ? 2 * l.outlineWidth : 0.0) + l.shadowOffset);
+    return {g, std::min(1.0, box.w / w)};
+}
+
 } // namespace
 
 void drawLettering(cairo_t* cr, const Lettering& l, Box box) {
     if (l.text.empty() || box.w <= 0 || box.h <= 0) return;
     TextEngine::forThisThread().written(l.text);
-    Fitted f = fit(l, box);
-    double x = l.align == Align::Left    ? box.x - f.ink.x
-               : l.align == Align::Right ? box.x + box.w - f.ink.x - f.ink.width
-                                         : box.x + (box.w - f.ink.width) / 2 - f.ink.x;
+    const auto [f, c] = condensedFit(l, box);
+    double left = l.align == Align::Left    ? box.x
+                  : l.align == Align::Right ? box.x + box.w - c * f.ink.width
+                                            : box.x + (box.w - c * f.ink.width) / 2;
     double y = l.valign == VAlign::Top      ? box.y - f.ink.y
                : l.valign == VAlign::Bottom ? box.y + box.h - f.ink.y - f.ink.height
                                             : box.y + (box.h - f.ink.height) / 2 - f.ink.y;
-    paintLayout(cr, l, f, x, y);
+    cairo_save(cr);
+    cairo_scale(cr, c, 1);
+    paintLayout(cr, l, f, left / c - f.ink.x, y);
+    cairo_restore(cr);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "art/bitmap.h"
+#include "art/render.h"
 
 #include <cairo.h>
 #include <optional>
@@ -22,6 +23,8 @@ struct Box {
     double x = 0, y = 0, w = 0, h = 0;
 };
 
+class WrittenTexts;
+
 /// Pango's font map and context are not thread-safe, so each thread that draws keeps its own engine,
 /// created on its first use and reused for every later text (creating them costs far more than a layout).
 /// The font map keeps every font it has loaded, and each size is a font of its own (with its glyphs), so
@@ -39,13 +42,16 @@ class TextEngine {
     PangoLayout* layout(std::string_view text, Font font, double pixels, bool bold = false);
     /// Every text drawn on this thread passes here, so that a WrittenTexts can read what a picture says.
     void written(std::string_view text);
+    /// Every layout shown on `cr` passes here before it is drawn, so that a WrittenTexts can measure how
+    /// tall its lines stand in the picture.
+    void drawn(cairo_t* cr, PangoLayout* layout);
 
     /// Sizes (of either font, plain or bold) laid out on one font map.
     static constexpr size_t kSizesKept = 64;
 
   private:
     friend class WrittenTexts;
-    std::vector<std::string>* written_ = nullptr;
+    WrittenTexts* written_ = nullptr;
     TextEngine();
     void openFontMap();
     void closeFontMap();
@@ -57,7 +63,8 @@ class TextEngine {
     std::set<std::tuple<Font, bool, int>> sizes_; // laid out on this font map, in Pango units
 };
 
-/// While it lives, the texts drawn on its thread are kept in it, in the order drawn.
+/// While it lives, the texts drawn on its thread are kept in it, in the order drawn, and each line of
+/// their lettering with its size.
 class WrittenTexts {
   public:
     WrittenTexts();
@@ -65,10 +72,13 @@ class WrittenTexts {
     WrittenTexts(const WrittenTexts&) = delete;
     WrittenTexts& operator=(const WrittenTexts&) = delete;
     const std::vector<std::string>& texts() const { return texts_; }
+    const std::vector<WrittenLine>& lines() const { return lines_; }
 
   private:
+    friend class TextEngine;
     std::vector<std::string> texts_;
-    std::vector<std::string>* outer_;
+    std::vector<WrittenLine> lines_;
+    WrittenTexts* outer_;
 };
 
 /// The Japanese proportional Gothic family to draw with: IPAPGothic, or another Japanese face.
@@ -91,9 +101,13 @@ struct Lettering {
     VAlign valign = VAlign::Middle;
     bool wrap = false;
     std::vector<Rgb> rainbow; ///< when given, the characters take these colours in turn in place of `fill`
+    /// Lettering that its box's width would shrink below this size (in pixels) is first condensed, down to
+    /// `narrowest` of its width, to stand at this size or as tall as the box allows.
+    double readable = 0;
+    double narrowest = 1;
 };
 
-/// Draws the lettering inside the box, shrunk where it would not fit.
+/// Draws the lettering inside the box, condensed or shrunk where it would not fit.
 void drawLettering(cairo_t* cr, const Lettering& lettering, Box box);
 
 /// Draws the lettering on the four lines of handwriting paper, ruled `lineWidth` wide from `left` to

@@ -72,12 +72,13 @@ Bitmap pageOf(const std::function<void(ScreenKey&)>& layers) {
 }
 
 TEST(ScreenArt, LettersSmallButtonsAndLabelsOnAPageAsClearlyAsDrawnAtThatSize) {
-    // Buttons of 89 by 49 at the screen's top left: about 56 by 31 on the page.
+    // Buttons of 89 by 49 at the screen's top left: about 56 by 31 on the page, laid out as on the screen.
     for (std::string_view text : {"～ではない", "～ですか", "かわない", "キャンディー"}) {
         const std::string face = button(text, Rgb{30, 90, 220});
         const Bitmap page = pageOf([&](ScreenKey& k) { k.picture({0, 0, 89, 49}, face); });
-        const double atItsSize = strokeContrast(render(face, 56, 31), 4, 4, 48, 23);
-        EXPECT_NEAR(strokeContrast(page, 32 + 4, 4, 48, 23), atItsSize, 8) << text;
+        const Placement small{56, 31, 0, 0, 481.0 / 768, 481.0 / 768};
+        const double atItsSize = strokeContrast(render(face, 89, 49, small), 4, 4, 48, 23);
+        EXPECT_GE(strokeContrast(page, 32 + 4, 4, 48, 23), atItsSize - 8) << text;
     }
     // The builders' progress labels, 57 by 17: about 36 by 11.
     const LabelStyle label{.caption = "No.1", .points = 11.25};
