@@ -2,6 +2,7 @@
 
 #include "art/canvas.h"
 #include "art/caption_layout.h"
+#include "art/palette.h"
 #include "art/text.h"
 
 #include <algorithm>
@@ -96,6 +97,15 @@ Bitmap renderLabel(const LabelStyle& style, int width, int height, const Placeme
     cairo_t* cr = canvas.cr();
     enterPlacement(cr, placed, f.width, f.height);
     if (style.opaque) fillAll(cr, style.back);
+    if (style.card && !style.caption.empty()) {
+        const double edge = 1.5, radius = std::min(f.width, f.height) * 0.25;
+        roundedRect(cr, edge / 2, edge / 2, f.width - edge, f.height - edge, radius);
+        setColour(cr, *style.card);
+        cairo_fill_preserve(cr);
+        setColour(cr, palette::darker(*style.card, 0.3));
+        cairo_set_line_width(cr, edge);
+        cairo_stroke(cr);
+    }
     if (!style.caption.empty()) {
         TextEngine::forThisThread().written(style.caption);
         PangoLayout* layout = fitted(style, f).layout;

@@ -3,6 +3,7 @@
 
 #include "art/bitmap.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct LabelStyle {
     bool opaque = true; ///< false: alpha 0 wherever no glyph is drawn
     enum class Align { Left, Center, Right } align = Align::Left;
     bool border = false; ///< a one-pixel black frame
+    /// A rounded card of this colour filling the label behind the caption, drawn only while there is one.
+    std::optional<Rgb> card;
 
     friend bool operator==(const LabelStyle&, const LabelStyle&) = default;
 };

@@ -97,6 +97,7 @@ LabelStyle labelStyleOf(const KeyFields& f) {
     s.opaque = f.number(12, 1) != 0;
     s.align = static_cast<LabelStyle::Align>(std::clamp(f.number(13, 0), 0, 2));
     s.border = f.number(14, 0) != 0;
+    if (f.number(15, 0) != 0) s.card = f.colour(16, Rgb{255, 255, 255});
     return s;
 }
 

@@ -42,7 +42,9 @@ ScreenKey& ScreenKey::label(const Place& place, const LabelStyle& s) {
                      .add(s.back)
                      .add(s.opaque ? 1 : 0)
                      .add(static_cast<int>(s.align))
-                     .add(s.border ? 1 : 0));
+                     .add(s.border ? 1 : 0)
+                     .add(s.card ? 1 : 0)
+                     .add(s.card.value_or(Rgb{255, 255, 255})));
 }
 
 ScreenKey& ScreenKey::fill(const Place& place, Rgb colour) {

@@ -3,6 +3,7 @@
 
 #include "common/color.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ struct ControlDesign {
     bool opaque = true;
     Align align = Align::Left;
     bool border = false;
+    std::optional<Color> card; ///< a label's caption, while it has one, stands on a card of this colour
     bool visible = true;
     bool handCursor = false;
     int interval = 0;
@@ -95,6 +97,10 @@ struct ControlDesign {
     }
     ControlDesign& bordered() {
         border = true;
+        return *this;
+    }
+    ControlDesign& onCard(Color c) {
+        card = c;
         return *this;
     }
     ControlDesign& hidden() {

@@ -6,7 +6,7 @@
 
 namespace zarnavel {
 
-/// The label's caption, font, resolved colours, alignment and border as the drawing library takes them.
+/// The label's caption, font, resolved colours, alignment, border and card as the drawing library takes them.
 inline art::LabelStyle labelStyle(const Control& label) {
     art::LabelStyle style;
     style.caption = label.caption();
@@ -21,6 +21,7 @@ inline art::LabelStyle labelStyle(const Control& label) {
                   : label.align() == Align::Right ? art::LabelStyle::Align::Right
                                                   : art::LabelStyle::Align::Left;
     style.border = label.border();
+    if (label.design().card) style.card = art::fromBgr(resolveColor(*label.design().card));
     return style;
 }
 

@@ -100,15 +100,16 @@ void ShopRolePlay::shopButton(const ShopButton& button, Guard live, Step act) {
 }
 
 ScreenDesign ShopRolePlay::design() const {
+    constexpr Color kPriceCard = 0x00D6F6FF;
     auto speech = [](std::string name, int left, int top, int width, int height, double points) {
         return Label(std::move(name), left, top, width, height).size(points).transparent();
     };
-    // The price tag over the clerk and the money over the customer; the buttons over the speech and over
-    // the customer walking past Start.
+    // The price tag over the clerk and the money over the customer, on a card like the clerk's so that it
+    // reads over his shirt; the buttons over the speech and over the customer walking past Start.
     std::vector<ControlDesign> rows{
         speech("Label1", 648, 112, 81, 33, 27.75).right(),
         speech("Label2", 632, 96, 17, 49, 27.75).text("\\"),
-        speech("Label7", 248, 328, 97, 41, 27.75).centered().fore(kBlue),
+        speech("Label7", 248, 328, 97, 41, 27.75).centered().fore(kBlue).onCard(kPriceCard),
         Image("Image41", 16, 112, 121, 49).pic(art::startFace()).hand(),
         Image("Image27", 944, 8, 65, 65).pic(art::closeFace()).hand(),
     };

@@ -1,0 +1,112 @@
+// What a child reads on the running screens, as the screen draws it: the shop's money over the customer.
+#include "app/all_assets.h"
+#include "app/all_screens.h"
+#include "app/screen_pictures.h"
+#include "art/render.h"
+#include "host/headless/harness.h"
+#include "host/label_style.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace zarnavel {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// Where a label's caption puts ink on the screen, found as the pixels that drawing it in another colour
+// changes, the label drawn alone.
+struct Ink {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1; ///< right and bottom inside the ink
+    std::vector<bool> mask;                                     ///< over the label, row by row
+    bool any() const { return right >= 0; }
+};
+
+Ink inkOf(const art::LabelStyle& style, const Rect& r) {
+    art::LabelStyle other = style;
+    other.fore = {static_cast<uint8_t>(255 - style.fore.r), static_cast<uint8_t>(255 - style.fore.g),
+                  static_cast<uint8_t>(255 - style.fore.b)};
+    const art::Bitmap a = art::renderLabel(style, r.width, r.height),
+                      b = art::renderLabel(other, r.width, r.height);
+    Ink ink;
+    ink.mask.resize(a.pixels.size());
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const size_t i = static_cast<size_t>(y) * a.width + x;
+            if (a.pixels[i] == b.pixels[i]) continue;
+            ink.mask[i] = true;
+            ink.left = std::min(ink.left, r.left + x);
+            ink.right = std::max(ink.right, r.left + x);
+            ink.top = std::min(ink.top, r.top + y);
+            ink.bottom = std::max(ink.bottom, r.top + y);
+        }
+    return ink;
+}
+
+Ink inkOf(const Control& label) {
+    return inkOf(labelStyle(label), label.rect());
+}
+
+class ScreenLettering : public ::testing::Test {
+  protected:
+    ScreenLettering() { registerAllScreens(h.runtime()); }
+    const Window& window() { return *h.runtime().front()->window(); }
+    headless::Harness h;
+};
+
+// Relative luminance and contrast as print is judged by: 4.5 to 1 reads as body text does.
+double luminance(uint32_t argb) {
+    auto channel = [](uint32_t v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel((argb >> 16) & 255) + 0.7152 * channel((argb >> 8) & 255) +
+           0.0722 * channel(argb & 255);
+}
+double contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+TEST_F(ScreenLettering, TheCustomersMoneyReadsAgainstWhatLiesUnderItsLetters) {
+    assets::Catalogue files;
+    addAllAssets(files);
+    h.show("かいもの");
+    h.scriptIndex(2, 8); // 500 yen
+    h.click("Image41");
+    h.advance(2200);
+    auto check = [&](const std::string& money) {
+        ASSERT_EQ(h.caption("Label7"), money);
+        const Control& label = h.control("Label7");
+        const art::LabelStyle style = labelStyle(label);
+        const Ink ink = inkOf(style, label.rect());
+        ASSERT_TRUE(ink.any());
+        const art::Bitmap screen = art::render(windowPicture(window(), files, {255, 255, 255}), 1024, 768);
+        // The ground: every pixel between the letters, within the box their ink spans.
+        std::vector<double> ground;
+        const Rect& r = label.rect();
+        for (int y = ink.top; y <= ink.bottom; ++y)
+            for (int x = ink.left; x <= ink.right; ++x)
+                if (!ink.mask[static_cast<size_t>(y - r.top) * r.width + (x - r.left)])
+                    ground.push_back(luminance(screen.pixels[static_cast<size_t>(y) * 1024 + x]));
+        std::ranges::sort(ground);
+        const double letters =
+            luminance(0xFF000000u | (style.fore.r << 16) | (style.fore.g << 8) | style.fore.b);
+        EXPECT_GE(contrast(letters, ground[ground.size() / 20]), 4.5)
+            << money << ": the darkest twentieth of the ground behind the letters";
+    };
+    check("\\500");
+    // Ten tomatoes of 50 yen: nothing left.
+    h.click("Image5");
+    for (int n = 1; n <= 10; ++n) {
+        h.click("Image43");
+        h.advance(3200);
+    }
+    check("\\0");
+}
+
+} // namespace
+} // namespace zarnavel
