@@ -2,15 +2,18 @@
 
 #include "art/keys.h"
 #include "lessons/charts/tile_board.h"
+#include "lessons/sentences/sentence_lines.h"
 #include "lessons/sentences/sentence_pictures.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace zarnavel {
 namespace {
 
 constexpr int kSentences = 27;
-constexpr Color kBrightGreen = 0x0000FF00, kLightRed = 0x00C0C0FF;
+constexpr Color kLightRed = 0x00C0C0FF;
 
 // What each step loads into the transformer buttons: nothing, the plain face, or the closed look (the
 // pressed face) that shuts the answers.
@@ -73,32 +76,28 @@ SentenceTransformerLesson::SentenceTransformerLesson(const TransformerContent& c
 }
 
 ScreenDesign SentenceTransformerLesson::design() const {
-    const Rect english = content_.wide ? Rect{56, 264, 953, 57} : Rect{88, 264, 881, 57};
-    const Rect translation = content_.wide ? Rect{64, 352, 929, 41} : Rect{88, 352, 873, 41};
-    auto line = [](const char* name, Rect r, double points, Color fore) {
-        return Label(name, r).size(points).fore(fore).back(kHighlightText);
-    };
     ScreenDesign d{.backColor = kWindowBackground};
-    d.controls = {
-        // The cross lies over the picture; the gloss over the foot of the English line, which it overlaps.
-        Label("Label5", 488, -64, 177, 217)
-            .text("×")
-            .size(200.25)
-            .fore(kBlue)
-            .centered()
-            .transparent()
-            .hidden(),
-        line("Label2", {88, 312, 881, 33}, 15.75, kCyan).centered(),
-        line("Label1", english, 36, kButtonText).centered(),
-        line("Label3", translation, 20.25, kBrightGreen).centered(),
-        line("Label4", {664, 112, 321, 121}, 18, kLightRed),
-        Image("Image28", 392, 16, 241, 241).bordered(),
-        Image(kQuestionButton.name, 48, 144, 89, 49).pic(transformerFace(kQuestionButton)).hand(),
-        Image(kYesButton.name, 152, 112, 89, 49).pic(transformerFace(kYesButton)).hand(),
-        Image(kNoButton.name, 152, 168, 89, 49).pic(transformerFace(kNoButton)).hand(),
-        Image(kNegativeButton.name, 264, 144, 89, 49).pic(transformerFace(kNegativeButton)).hand(),
-        Image("Image33", 944, 8, 65, 65).pic(art::closeFace()).hand(),
-    };
+    // The cross lies over the picture.
+    d.controls = {Label("Label5", 488, -64, 177, 217)
+                      .text("×")
+                      .size(200.25)
+                      .fore(kBlue)
+                      .centered()
+                      .transparent()
+                      .hidden()};
+    std::ranges::move(content_.wide ? sentenceLines({56, 264, 953, 57}, {64, 352, 929, 41}) : sentenceLines(),
+                      std::back_inserter(d.controls));
+    d.controls.insert(
+        d.controls.end(),
+        {
+            Label("Label4", 664, 112, 321, 121).size(18).fore(kLightRed).back(kHighlightText),
+            Image("Image28", 392, 16, 241, 241).bordered(),
+            Image(kQuestionButton.name, 48, 144, 89, 49).pic(transformerFace(kQuestionButton)).hand(),
+            Image(kYesButton.name, 152, 112, 89, 49).pic(transformerFace(kYesButton)).hand(),
+            Image(kNoButton.name, 152, 168, 89, 49).pic(transformerFace(kNoButton)).hand(),
+            Image(kNegativeButton.name, 264, 144, 89, 49).pic(transformerFace(kNegativeButton)).hand(),
+            Image("Image33", 944, 8, 65, 65).pic(art::closeFace()).hand(),
+        });
     // Three rows of nine, 112 pixels apart.
     for (int k = 1; k <= kSentences; ++k) {
         int row = (k - 1) / 9, column = (k - 1) % 9;

@@ -2,7 +2,11 @@
 
 #include "art/keys.h"
 #include "lessons/charts/tile_board.h"
+#include "lessons/sentences/sentence_lines.h"
 #include "lessons/sentences/sentence_pictures.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace zarnavel {
 
@@ -10,12 +14,6 @@ namespace {
 
 constexpr int kButtonSize = 97;
 constexpr int kStep = 112;
-constexpr Color kBrightGreen = 0x0000FF00;
-
-ControlDesign line(std::string name, Rect r, double points, Color fore) {
-    return Label(std::move(name), r).size(points).fore(fore).back(kHighlightText).centered();
-}
-
 } // namespace
 
 WhQuestionLesson::WhQuestionLesson(const WhLesson& lesson) : Screen(std::string(lesson.id)), lesson_(lesson) {
@@ -42,9 +40,7 @@ ScreenDesign WhQuestionLesson::design() const {
     }
     rows.push_back(Image("Image28", 392, 16, 241, 241).bordered());
     rows.push_back(Image("Image29", 208, 176, 153, 57).pic(whAnswerFace()).hand());
-    rows.push_back(line("Label1", {88, 264, 881, 57}, 36, kButtonText));
-    rows.push_back(line("Label2", {88, 312, 881, 33}, 15.75, kCyan));
-    rows.push_back(line("Label3", {88, 352, 873, 41}, 20.25, kBrightGreen));
+    std::ranges::move(sentenceLines(), std::back_inserter(rows));
     rows.push_back(Image("Image33", 944, 8, 65, 65).pic(art::closeFace()).hand());
     return {.backColor = kWindowBackground, .controls = std::move(rows)};
 }

@@ -1,15 +1,19 @@
-// What a child reads on the running screens, as the screen draws it: the shop's money over the customer.
+// What a child reads on the running screens, as the screen draws it: the shop's money over the customer and
+// the English line over its gloss.
 #include "app/all_assets.h"
 #include "app/all_screens.h"
 #include "app/screen_pictures.h"
 #include "art/render.h"
 #include "host/headless/harness.h"
 #include "host/label_style.h"
+#include "lessons/sentences/transformer_lessons.h"
+#include "lessons/sentences/wh_lessons.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -106,6 +110,56 @@ TEST_F(ScreenLettering, TheCustomersMoneyReadsAgainstWhatLiesUnderItsLetters) {
         h.advance(3200);
     }
     check("\\0");
+}
+
+// On the six sentence lessons the gloss stands under the English line; in every form of every sentence
+// both read whole: neither line's letters touch the other's, and neither label hides the other's letters.
+TEST_F(ScreenLettering, TheEnglishLineAndItsGlossReadWholeInEveryStateOfTheSixLessons) {
+    std::map<std::pair<std::string, std::string>, bool> seen;
+    auto check = [&](const std::string& where) {
+        const Control& english = h.control("Label1");
+        const Control& gloss = h.control("Label2");
+        if (!seen.emplace(std::pair{english.caption(), gloss.caption()}, true).second) return;
+        SCOPED_TRACE(where + ": " + english.caption() + " / " + gloss.caption());
+        for (const Control* line : {&english, &gloss})
+            EXPECT_TRUE(art::drawnCaption(labelStyle(*line), line->rect().width, line->rect().height).whole);
+        const Ink above = inkOf(english), below = inkOf(gloss);
+        ASSERT_TRUE(above.any() && below.any());
+        EXPECT_LT(above.bottom, below.top) << "the English letters' tails reach the gloss";
+        // The label higher in the stack covers the other's ink where it is opaque.
+        const auto& controls = window().controls();
+        auto place = [&](const Control* c) {
+            return std::ranges::find_if(controls, [c](const auto& p) { return p.get() == c; });
+        };
+        const bool glossOnTop = place(&gloss) < place(&english);
+        const Control& top = glossOnTop ? gloss : english;
+        const Ink& covered = glossOnTop ? above : below;
+        if (top.opaque()) {
+            EXPECT_TRUE(covered.bottom < top.rect().top || covered.top >= top.rect().top + top.rect().height)
+                << top.name() << " hides part of the other line";
+        }
+    };
+    for (const TransformerContent& lesson : transformerLessons()) {
+        h.show(lesson.id);
+        for (int k = 1; k <= 27; ++k)
+            for (const Strings& clicks :
+                 {Strings{}, {"Image29"}, {"Image29", "Image30"}, {"Image29", "Image31"}, {"Image32"}}) {
+                h.click("Image" + std::to_string(k));
+                for (const std::string& b : clicks)
+                    h.click(b);
+                check(std::string(lesson.id) + " " + std::to_string(k));
+            }
+    }
+    for (const WhLesson& lesson : whLessons()) {
+        h.show(lesson.id);
+        for (int k = 1; k <= 26; ++k) {
+            h.click("Image" + std::to_string(k));
+            check(std::string(lesson.id) + " question " + std::to_string(k));
+            h.click("Image29");
+            check(std::string(lesson.id) + " answer " + std::to_string(k));
+        }
+    }
+    EXPECT_GT(seen.size(), 400u) << "the forms of every sentence, which repeat only in the short answers";
 }
 
 } // namespace

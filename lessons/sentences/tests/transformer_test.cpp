@@ -195,12 +195,12 @@ TEST_P(TransformerTest, TheLayoutStacksTheGlossAndTheCrossOnTopAndWidensTheGener
     const bool wide = GetParam() >= 2;
     EXPECT_EQ(h.rect("Label1"), wide ? (Rect{56, 264, 953, 57}) : (Rect{88, 264, 881, 57}));
     EXPECT_EQ(h.rect("Label3"), wide ? (Rect{64, 352, 929, 41}) : (Rect{88, 352, 873, 41}));
-    EXPECT_EQ(h.rect("Label2"), (Rect{88, 312, 881, 33}));
+    EXPECT_EQ(h.rect("Label2"), (Rect{88, 317, 881, 33})) << "just under the tails of the English letters";
     EXPECT_EQ(h.rect("Image1"), (Rect{8, 416, 97, 97}));
     EXPECT_EQ(h.rect("Image19"), (Rect{8, 640, 97, 97}));
     EXPECT_EQ(h.rect("Image27"), (Rect{904, 640, 97, 97}));
     const Window& w = *h.runtime().front()->window();
-    EXPECT_EQ(w.controlAt(500, 315)->name(), "Label2") << "where the English line and the gloss overlap";
+    EXPECT_EQ(w.controlAt(500, 319)->name(), "Label2") << "where the English line and the gloss overlap";
     h.click("Image32");
     sentence(1);
     h.click("Image32");
