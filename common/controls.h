@@ -29,6 +29,7 @@ class Control {
     int index() const { return design_.index; }
     Kind kind() const { return design_.kind; }
     const ControlDesign& design() const { return design_; }
+    const Window& window() const { return window_; }
 
     const Rect& rect() const { return rect_; }
     bool visible() const { return visible_; }

@@ -42,6 +42,7 @@ struct ControlDesign {
     Align align = Align::Left;
     bool border = false;
     std::optional<Color> card; ///< a label's caption, while it has one, stands on a card of this colour
+    std::string sentence;      ///< labels of one sentence are drawn at one size
     bool visible = true;
     bool handCursor = false;
     int interval = 0;
@@ -101,6 +102,10 @@ struct ControlDesign {
     }
     ControlDesign& onCard(Color c) {
         card = c;
+        return *this;
+    }
+    ControlDesign& inSentence(std::string name) {
+        sentence = std::move(name);
         return *this;
     }
     ControlDesign& hidden() {

@@ -7,6 +7,7 @@
 #include "host/sdl/sdl_handles.h"
 
 #include <map>
+#include <vector>
 
 namespace zarnavel::sdl {
 
@@ -19,9 +20,15 @@ class LabelTextures {
     SDL_Texture* get(const Control& label);
     /// Ends a frame: labels not drawn in it are forgotten, since their controls may be gone.
     void endFrame();
-    void clear() { entries_.clear(); }
+    void clear() {
+        entries_.clear();
+        sentences_.clear();
+    }
 
   private:
+    /// The label's style; a sentence's size is worked out once for as long as its labels stay as they are.
+    art::LabelStyle styleOf(const Control& label);
+
     struct Entry {
         art::LabelStyle style;
         Rect rect;
@@ -29,8 +36,15 @@ class LabelTextures {
         bool used = false;
     };
 
+    struct Sentence {
+        std::vector<art::SentenceLabel> labels;
+        std::vector<art::LabelStyle> styles;
+        bool used = false;
+    };
+
     SDL_Renderer* renderer_;
     std::map<const Control*, Entry> entries_;
+    std::vector<Sentence> sentences_;
 };
 
 } // namespace zarnavel::sdl

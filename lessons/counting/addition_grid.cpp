@@ -107,6 +107,7 @@ ScreenDesign AdditionGrid::design() const {
                            .centered()
                            .back(kWhite)
                            .bordered());
+    // Each row of words reads as one line, in one size.
     for (int n = 0; n <= kHighestSum; ++n) {
         const WordPlace& w = kWordPlaces[static_cast<size_t>(n)];
         rows.push_back(Label(wordName(n), w.left, w.top, w.width, 49)
@@ -114,7 +115,8 @@ ScreenDesign AdditionGrid::design() const {
                            .size(36)
                            .centered()
                            .back(w.background)
-                           .hand());
+                           .hand()
+                           .inSentence("words at " + std::to_string(w.top)));
     }
     rows.push_back(Timer("Timer3", 1000, false)); // the clock
     rows.push_back(Timer("Timer2", 700, false));  // the yes sound after the last cell

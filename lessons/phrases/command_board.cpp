@@ -77,15 +77,16 @@ CommandBoard::CommandBoard() : PhraseBoard(boardConfig()) {
 }
 
 ScreenDesign CommandBoard::design() const {
-    // Each gloss lies over the foot of its word's label, so the Japanese shows whole.
+    // Each gloss lies over the foot of its word's label, so the Japanese shows whole. The words of a command
+    // read as one sentence, and so do their glosses.
     std::vector<ControlDesign> rows{
         Image("Image24", 944, 8, 65, 65).pic(art::closeFace()).hand(),
-        Label("Label4", 248, 368, 225, 33).size(21.75).centered().fore(kCyan),
-        Label("Label5", 488, 368, 169, 33).size(21.75).centered().fore(kCyan),
-        Label("Label6", 672, 368, 281, 33).size(21.75).fore(kCyan),
-        Label("Label1", 256, 304, 217, 73).size(48).centered().fore(kWindowText),
-        Label("Label2", 488, 304, 169, 73).size(48).centered().fore(kWindowText),
-        Label("Label3", 672, 304, 337, 73).size(48).fore(kWindowText),
+        Label("Label4", 248, 368, 225, 33).size(21.75).centered().fore(kCyan).inSentence("glosses"),
+        Label("Label5", 488, 368, 169, 33).size(21.75).centered().fore(kCyan).inSentence("glosses"),
+        Label("Label6", 672, 368, 281, 33).size(21.75).fore(kCyan).inSentence("glosses"),
+        Label("Label1", 256, 304, 217, 73).size(48).centered().fore(kWindowText).inSentence("command"),
+        Label("Label2", 488, 304, 169, 73).size(48).centered().fore(kWindowText).inSentence("command"),
+        Label("Label3", 672, 304, 337, 73).size(48).fore(kWindowText).inSentence("command"),
         Label("Label7", 488, 240, 489, 41).size(27.75).fore(kGreen),
         Image("Image23", 136, 8, 281, 281).pic(commandWaitingFace()),
     };

@@ -161,14 +161,16 @@ FlagBoard::FlagBoard() : PhraseBoard(boardConfig()) {
 
 ScreenDesign FlagBoard::design() const {
     std::vector<ControlDesign> rows{Image("Image16", 944, 8, 65, 65).pic(art::closeFace()).hand()};
-    // The word rows at tops 128 and 232, the glosses under them at 176 and 280.
+    // The word rows at tops 128 and 232, the glosses under them at 176 and 280: a command's words read as
+    // one sentence, and so do their glosses.
     for (int n = 1; n <= 2 * kWords; ++n) {
         bool gloss = n > kWords;
         int k = (n - 1) % kWords, line = k / kWordsPerRow, column = k % kWordsPerRow;
         int top = (line == 0 ? 128 : 232) + (gloss ? 48 : 0);
         ControlDesign label = Label(slot(n), kSlotLefts[static_cast<size_t>(column)], top,
                                     kSlotWidths[static_cast<size_t>(column)], gloss ? 25 : 49)
-                                  .back(kCaptionText);
+                                  .back(kCaptionText)
+                                  .inSentence(gloss ? "glosses" : "words");
         rows.push_back(gloss ? label.size(18).fore(kCyan) : label.size(36));
     }
     rows.push_back(Label(slot(kSlots), 48, 320, 961, 25).size(18).centered().fore(kGreen).back(kCaptionText));

@@ -191,9 +191,14 @@ ScreenDesign GreetingQuiz::design() const {
         Image(kCharacter, 0, kTop, 209, 209),
         Image(kChildMouth, 456, 496, 41, 41).pic(art::mouth(art::Mouth::Closed)),
     };
+    // A phrase and the name beside it read as one line.
     for (const Phrase& p : kPhrases) {
         auto phraseRow = [&p](int n, int left, int width) {
-            return Label(labelName(n), left, p.top, width, kLabelHeight).size(36).back(p.back).hand();
+            return Label(labelName(n), left, p.top, width, kLabelHeight)
+                .size(36)
+                .back(p.back)
+                .hand()
+                .inSentence(labelName(p.label));
         };
         rows.push_back(phraseRow(p.label, p.left, p.width).text(std::string(p.caption)));
         if (p.nameLabel != 0) rows.push_back(phraseRow(p.nameLabel, p.nameLeft, kNameWidth));

@@ -1,5 +1,5 @@
-// What a child reads on the running screens, as the screen draws it: the shop's money over the customer and
-// the English line over its gloss.
+// What a child reads on the running screens: the shop's money over the customer, the English line over its
+// gloss, and a sentence split over labels, each as the screen draws it.
 #include "app/all_assets.h"
 #include "app/all_screens.h"
 #include "app/screen_pictures.h"
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -160,6 +161,103 @@ TEST_F(ScreenLettering, TheEnglishLineAndItsGlossReadWholeInEveryStateOfTheSixLe
         }
     }
     EXPECT_GT(seen.size(), 400u) << "the forms of every sentence, which repeat only in the short answers";
+}
+
+// The width a space takes between two words in the label's font, as drawn.
+int spaceAsDrawn(art::LabelStyle style) {
+    style.align = art::LabelStyle::Align::Left;
+    style.border = false;
+    style.card.reset();
+    const Rect wide{0, 0, 2000, 200};
+    style.caption = "I I";
+    const int spaced = inkOf(style, wide).right;
+    style.caption = "II";
+    return spaced - inkOf(style, wide).right;
+}
+
+// Every label of each sentence that shows a caption is drawn at one size, fits whole at it, and a caption
+// on a line begins at least a space after the caption before it ends.
+void expectOneSize(const headless::Harness& h, const std::vector<Strings>& sentences,
+                   const std::string& where) {
+    for (const Strings& sentence : sentences) {
+        std::vector<const Control*> shown;
+        for (const std::string& name : sentence)
+            if (!h.caption(name).empty() && h.visible(name)) shown.push_back(&h.control(name));
+        if (shown.empty()) continue;
+        std::string words;
+        for (const Control* c : shown)
+            words += c->caption() + " ";
+        SCOPED_TRACE(where + ": " + words);
+        const Control* last = nullptr;
+        Ink before;
+        for (const Control* c : shown) {
+            const art::LabelStyle style = labelStyle(*c);
+            const art::DrawnCaption drawn = art::drawnCaption(style, c->rect().width, c->rect().height);
+            EXPECT_TRUE(drawn.whole) << c->name();
+            EXPECT_EQ(drawn.points, art::drawnCaption(labelStyle(*shown.front()), shown.front()->rect().width,
+                                                      shown.front()->rect().height)
+                                        .points)
+                << c->name() << " against " << shown.front()->name();
+            const Ink ink = inkOf(*c);
+            if (last && last->rect().top == c->rect().top) {
+                EXPECT_GE(ink.left - before.right - 1, spaceAsDrawn(style))
+                    << "between " << last->name() << " and " << c->name();
+            }
+            last = c;
+            before = ink;
+        }
+    }
+}
+
+Strings labels(int first, int last) {
+    Strings names;
+    for (int n = first; n <= last; ++n)
+        names.push_back("Label" + std::to_string(n));
+    return names;
+}
+
+TEST_F(ScreenLettering, TheLabelsOfOneSentenceAreDrawnAtOneSizeWithASpaceWhereTheyJoin) {
+    // あいさつ: each greeting and farewell with the name after it, for every pair and time of day.
+    h.show("あいさつ");
+    for (int first = 1; first <= 5; ++first)
+        for (int second = 1; second <= 5; ++second) {
+            if (first == second) continue;
+            const int time = 1 + (first + second) % 4;
+            h.scriptDraws({(first - 0.5) / 5, (second - 0.5) / 5});
+            h.click("Image" + std::to_string(std::array{3, 6, 5, 4}[static_cast<size_t>(time - 1)]));
+            h.advance(17000);
+            expectOneSize(
+                h,
+                {{"Label2", "Label3"}, {"Label4", "Label5"}, {"Label9", "Label10"}, {"Label11", "Label12"}},
+                "あいさつ " + std::to_string(first) + " and " + std::to_string(second));
+        }
+    // あいさつトライ: every phrase with the name of each character.
+    h.show("あいさつトライ");
+    for (int n = 1; n <= 5; ++n) {
+        h.scriptIndex(n, 5);
+        h.click("Image4");
+        expectOneSize(h,
+                      {{"Label1", "Label2"},
+                       {"Label3", "Label4"},
+                       {"Label5", "Label6"},
+                       {"Label10", "Label11"},
+                       {"Label12", "Label13"}},
+                      "あいさつトライ " + std::to_string(n));
+    }
+    // しなさい and はたあげせつめい: every command's words, and their glosses.
+    h.show("しなさい");
+    for (int n = 1; n <= 22; ++n) {
+        h.click("Image" + std::to_string(n));
+        expectOneSize(h, {labels(1, 3), labels(4, 6)}, "しなさい " + std::to_string(n));
+    }
+    h.show("はたあげせつめい");
+    for (int n = 1; n <= 14; ++n) {
+        h.click("Image" + std::to_string(n));
+        expectOneSize(h, {labels(1, 10), labels(11, 20)}, "はたあげせつめい " + std::to_string(n));
+    }
+    // ますけいさん: each row of number words.
+    h.show("ますけいさん");
+    expectOneSize(h, {labels(30, 37), labels(38, 43), labels(44, 47), labels(48, 50)}, "ますけいさん");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "art/keys.h"
 #include "art/render.h"
 #include "host/headless/headless_host.h"
+#include "host/label_style.h"
 #include "host/sdl/picture_files.h"
 #include "host/sdl/tests/table_screen.h"
 
@@ -189,6 +190,35 @@ TEST_F(PainterTest, LabelsShowTheirCaptionAndFollowItsChanges) {
     paint();
     EXPECT_EQ(count(first, 0x0000FF), 0);
     EXPECT_GT(count({500, 500, 200, 40}, 0x0000FF), 300) << "a moved label draws at its new place";
+}
+
+TEST_F(PainterTest, TheLabelsOfOneSentenceAreDrawnAtTheirOneSizeAsTheirCaptionsChange) {
+    TableScreen& screen =
+        show({.backColor = kWhite,
+              .controls = {
+                  Label("Label1", 100, 100, 200, 40).text("Good morning,").size(18).inSentence("a"),
+                  Label("Label2", 300, 100, 60, 40).text("Daniel.").size(18).inSentence("a"),
+              }});
+    // What the test host reads as drawn, which the painter must show.
+    auto drawnAsStyled = [&](const char* name) {
+        const Control& label = screen.label(name);
+        const art::Bitmap b = art::renderLabel(labelStyle(label), label.rect().width, label.rect().height);
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x)
+                if (!near(at(label.rect().left + x, label.rect().top + y),
+                          onWhite(b.pixels[static_cast<size_t>(y) * b.width + x]), 2))
+                    return false;
+        return true;
+    };
+    paint();
+    ASSERT_LT(labelStyle(screen.label("Label1")).points, 18) << "the name is too long for its label at 18";
+    EXPECT_TRUE(drawnAsStyled("Label1"));
+    EXPECT_TRUE(drawnAsStyled("Label2"));
+    screen.label("Label2").setCaption("Bo.");
+    paint();
+    EXPECT_EQ(labelStyle(screen.label("Label1")).points, 18);
+    EXPECT_TRUE(drawnAsStyled("Label1")) << "a shorter name lets the greeting grow back";
+    EXPECT_TRUE(drawnAsStyled("Label2"));
 }
 
 TEST_F(PainterTest, DotsLieUnderTheControlsUntilTheSurfaceIsCleared) {
