@@ -39,7 +39,8 @@ bool onOneLine(const SentenceLabel& a, const SentenceLabel& b) {
     return a.top < b.top + b.height && b.top < a.top + a.height;
 }
 
-// Whether every caption, in reading order, fits at `points` with a space before the next on its line.
+// Whether every caption, in reading order, fits at `points` with a space before the next on its line. The
+// space is kept to a pixel more than its width, as ink edges land on whole pixels when drawn.
 bool holds(std::span<const SentenceLabel* const> labels, double points) {
     const SentenceLabel* before = nullptr;
     double end = 0; // where the ink of the caption before ends
@@ -48,7 +49,8 @@ bool holds(std::span<const SentenceLabel* const> labels, double points) {
         style.points = points;
         if (!labelFits(style, label->width, label->height)) return false;
         const Span span = inkSpan(*label, points);
-        if (before && onOneLine(*before, *label) && span.left - end < spaceWidth(style, points)) return false;
+        if (before && onOneLine(*before, *label) && span.left - end < spaceWidth(style, points) + 1)
+            return false;
         before = label;
         end = span.right;
     }
