@@ -10,6 +10,22 @@ Control::Control(Window& window, const ControlDesign& design)
     if (!design.picture.empty()) picture_ = Picture{Picture::Source::Design, design.picture, nullptr};
 }
 
+bool Control::showsNothing() const {
+    if (design_.border) return false;
+    switch (design_.kind) {
+    case Kind::Image:
+        // A file that did not load is left out, as if none were set.
+        return picture_.source == Picture::Source::None ||
+               (picture_.source == Picture::Source::File && !picture_.pixels);
+    case Kind::Label:
+        return caption_.empty() && !design_.opaque;
+    case Kind::PictureBox: // always filled with its colour
+    case Kind::Timer:
+        return false;
+    }
+    return false;
+}
+
 void Control::changed() {
     window_.touch();
 }

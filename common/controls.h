@@ -42,6 +42,11 @@ class Control {
     Color backColor() const { return backColor_; }
     bool opaque() const { return design_.opaque; }
     Align align() const { return design_.align; }
+    /// Whether it draws nothing at this moment: no caption, picture, fill or border. Visibility aside.
+    bool showsNothing() const;
+    /// Whether a click at a point of it lands on it: a visible control that shows something, or a button
+    /// (the hand) even where it shows nothing. Anything else lets the click through to what lies under it.
+    bool takesClicks() const { return visible_ && (handCursor() || !showsNothing()); }
 
     void setVisible(bool visible);
     /// Moves to a new left and top; the size stays.

@@ -38,7 +38,7 @@ ScreenTimer* Window::findTimer(const std::string& name, int index) const {
 
 Control* Window::controlAt(int x, int y) const {
     for (const auto& control : controls_)
-        if (control->visible() && control->rect().contains(x, y)) return control.get();
+        if (control->rect().contains(x, y) && control->takesClicks()) return control.get();
     return nullptr;
 }
 

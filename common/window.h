@@ -40,7 +40,8 @@ class Window {
     ScreenTimer* findTimer(const std::string& name, int index = -1) const;
     SoundPlayer& player() { return *player_; }
 
-    /// The topmost visible control under the point, or null.
+    /// The control that a click at the point lands on: the topmost one under it that takes clicks, or null
+    /// for the window itself. Both hosts hit-test through this alone.
     Control* controlAt(int x, int y) const;
 
     const std::vector<Dot>& dots() const { return dots_; }

@@ -144,6 +144,84 @@ TEST_F(FrameTest, HiddenControlsGetNothing) {
     EXPECT_THROW(harness.reachable("Label9"), std::logic_error) << "a name the screen lacks is no answer";
 }
 
+// A button under a strip of each kind of cover, and an empty banner over the bare window.
+class CoveredScreen : public Screen {
+  public:
+    CoveredScreen() : Screen("covered") {
+        onClick("Button", [this] { ++clicks; });
+        onMouseMove([this] { ++moves; });
+    }
+    ScreenDesign design() const override {
+        return {.controls = {
+                    Label("Empty", 0, 0, 40, 100).transparent(),
+                    Label("Filled", 40, 0, 40, 100),
+                    Label("Framed", 80, 0, 40, 100).transparent().bordered(),
+                    Label("Worded", 120, 0, 40, 100).text("a").transparent(),
+                    Image("Blank", 160, 0, 40, 100),
+                    Image("Outlined", 200, 0, 40, 100).bordered(),
+                    Image("Unread", 240, 0, 40, 100),
+                    PictureBox("Swatch", 280, 0, 40, 100, kRed),
+                    Label("Hotspot", 320, 0, 40, 100).transparent().hand(),
+                    Label("Banner", 0, 200, 400, 100).transparent(),
+                    Image("Button", 0, 0, 400, 100).pic("button").hand(),
+                }};
+    }
+    void load() override { showPicture(image("Unread"), "\\hako\\unread.jpg"); }
+
+    int clicks = 0, moves = 0;
+    using Screen::label;
+};
+
+class CoverTest : public ::testing::Test {
+  protected:
+    CoverTest() {
+        harness.pictures().setReadable([](const std::string& path) { return !path.ends_with("unread.jpg"); });
+        screen = &harness.add<CoveredScreen>();
+        harness.show("covered");
+    }
+    const Control* at(int x, int y) { return screen->window()->controlAt(x, y); }
+    Harness harness;
+    CoveredScreen* screen;
+};
+
+TEST_F(CoverTest, ACoverThatShowsNothingAndIsNoButtonLetsTheClickThroughToTheButton) {
+    struct Case {
+        const char* cover;
+        bool takes;
+    };
+    for (int column = 0;
+         const Case& c : {Case{"Empty", false}, Case{"Filled", true}, Case{"Framed", true},
+                          Case{"Worded", true}, Case{"Blank", false}, Case{"Outlined", true},
+                          Case{"Unread", false}, Case{"Swatch", true}, Case{"Hotspot", true}}) {
+        SCOPED_TRACE(c.cover);
+        const int x = 40 * column++ + 20, y = 50;
+        const int before = screen->clicks;
+        harness.clickAt(x, y);
+        EXPECT_EQ(screen->clicks - before, c.takes ? 0 : 1);
+        EXPECT_EQ(at(x, y)->name(), c.takes ? c.cover : "Button");
+        EXPECT_EQ(harness.reachable(c.cover), c.takes);
+        // The pointer shows what the click would land on.
+        EXPECT_EQ(harness.runtime().handCursorAt(x, y), !c.takes || at(x, y)->handCursor());
+    }
+}
+
+TEST_F(CoverTest, AnEmptyBannerTakesClicksOnlyOnceItShowsSomething) {
+    harness.move(100, 250);
+    EXPECT_EQ(at(100, 250), nullptr) << "over the bare window";
+    EXPECT_EQ(screen->moves, 1) << "a move there is the window's";
+    screen->label("Banner").setCaption("Good!");
+    screen->label("Empty").setCaption("Bad!");
+    harness.move(100, 250);
+    EXPECT_EQ(screen->moves, 1);
+    EXPECT_EQ(at(100, 250)->name(), "Banner");
+    harness.clickAt(20, 50);
+    EXPECT_EQ(screen->clicks, 0);
+    EXPECT_EQ(at(20, 50)->name(), "Empty");
+    screen->label("Empty").setCaption("");
+    harness.clickAt(20, 50);
+    EXPECT_EQ(screen->clicks, 1) << "emptied again, it lets clicks through again";
+}
+
 TEST_F(FrameTest, AReleaseAfterTheScreenClosedReachesNothing) {
     harness.show("parent");
     harness.press("Image2"); // no MouseDown handler: nothing happens

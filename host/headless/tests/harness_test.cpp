@@ -19,8 +19,8 @@ class CaptionScreen : public Screen {
     }
     ScreenDesign design() const override {
         return {.controls = {
-                    Image("Image1", 0, 0, 50, 50),
-                    Image("Image2", 50, 0, 50, 50),
+                    Image("Image1", 0, 0, 50, 50).hand(),
+                    Image("Image2", 50, 0, 50, 50).hand(),
                     Label("Label1", 0, 100, 300, 40).text("Good morning!").size(18).centered(),
                     Label("Label2", 0, 200, 300, 80).size(27.75),
                     Label("Label3", 0, 300, 60, 40).at(0).text(kLong).size(18),

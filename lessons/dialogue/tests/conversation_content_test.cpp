@@ -159,8 +159,9 @@ TEST(ConversationDesign, EachScreenHasItsPlacesSizesAndTimers) {
         places.insert(places.end(), d.places.begin(), d.places.end());
         for (const Place& p : places) {
             EXPECT_EQ(f.h.rect(p.name), p.rect) << p.name;
+            // A picture still empty shows nothing and lets clicks through.
             EXPECT_TRUE(f.h.reachable(p.name) || std::string_view(p.name).starts_with("Label") ||
-                        !f.h.visible(p.name))
+                        !f.h.visible(p.name) || f.h.control(p.name).showsNothing())
                 << p.name;
         }
         for (auto [name, interval] :

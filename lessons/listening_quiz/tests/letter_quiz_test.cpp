@@ -37,8 +37,24 @@ TEST_P(LetterQuizTest, TheTilesShowTheLettersInTheirRows) {
     EXPECT_EQ(h.timer("Timer1").interval(), 5000);
     EXPECT_TRUE(h.control("Image27").border());
     const Window* window = h.runtime().find(GetParam().id)->window();
-    EXPECT_EQ(window->controlAt(200, 120)->name(), "Label6")
-        << "the banner lies over the Start button's edge";
+    EXPECT_EQ(window->controlAt(200, 120)->name(), "Image29")
+        << "the empty banner over the Start button's edge lets its clicks through";
+}
+
+TEST_P(LetterQuizTest, TheBannerOverTheStartButtonsEdgeTakesItsClicksOnlyWhileItShowsTheResult) {
+    for (int k = 0; k < 20; ++k) {
+        nextItem(h, 7, 26);
+        h.click("Image29");
+        h.click("Image7");
+        h.advance(2000);
+    }
+    ASSERT_EQ(h.caption("Label6"), "Good!");
+    h.clickAt(200, 120);
+    EXPECT_EQ(h.caption("Label6"), "Good!") << "the result lies in front of the button's edge";
+    EXPECT_FALSE(h.timer("Timer1").enabled());
+    h.click("Image31"); // empties the banner
+    h.clickAt(200, 120);
+    EXPECT_TRUE(h.timer("Timer1").enabled()) << "the edge starts a game again";
 }
 
 TEST_P(LetterQuizTest, ALetterIsHeardByItsNameAndItsTileIsRight) {

@@ -44,6 +44,24 @@ TEST_F(NumberQuizTest, EachNumberHasItsTileInTheGrid) {
     EXPECT_EQ(window->controlAt(210, 632)->name(), "Image87") << "81 to 90 lie over 71 to 80";
 }
 
+// The empty result banner lies over the top of tiles 2 to 8; a child who clicks the right tile anywhere on it
+// is answered as at its centre.
+TEST_F(NumberQuizTest, ARightClickAnywhereOnATileUnderTheEmptyBannerIsJudgedRight) {
+    for (int n = 2; n <= 8; ++n) {
+        const Rect r = h.rect(NumberListeningQuiz::numberTile(n));
+        const int right = r.left + r.width - 1, bottom = r.top + r.height - 1;
+        for (int y : {r.top, r.top + r.height / 2, bottom})
+            for (int x : {r.left, r.left + r.width / 2, right}) {
+                SCOPED_TRACE(std::to_string(n) + " at " + std::to_string(x) + "," + std::to_string(y));
+                start(n);
+                h.clickAt(x, y);
+                EXPECT_TRUE(h.timer("Timer2").enabled()) << "judged right";
+                EXPECT_FALSE(h.timer("Timer3").enabled());
+                h.click("Image31");
+            }
+    }
+}
+
 TEST_F(NumberQuizTest, EachTileShowsItsNumeralInTheColourOfItsRowAndZeroInThatOfElevenToTwenty) {
     auto numeral = [this](int n) {
         std::string key = h.picture(NumberListeningQuiz::numberTile(n));

@@ -2,10 +2,10 @@
 // test host.
 #include "art/flag_keys.h"
 #include "art/keys.h"
+#include "lessons/phrases/classroom_commands.h"
 #include "lessons/phrases/flag_commands.h"
 #include "lessons/phrases/phrase_board.h"
 #include "lessons/phrases/tests/phrase_fixture.h"
-#include "lessons/phrases/classroom_commands.h"
 
 namespace zarnavel::testing {
 namespace {
@@ -24,8 +24,8 @@ class SmallBoard : public PhraseBoard {
         addPhraseButton("Image2", {"\\x\\2.wav", "\\x\\2.jpg", {"four", "", ""}});
     }
     ScreenDesign design() const override {
-        return {.controls = {Image("Image1", 0, 0, 50, 50), Image("Image2", 60, 0, 50, 50),
-                             Image("Image5", 944, 8, 65, 65), Image("Image9", 0, 100, 200, 200),
+        return {.controls = {Image("Image1", 0, 0, 50, 50).hand(), Image("Image2", 60, 0, 50, 50).hand(),
+                             Image("Image5", 944, 8, 65, 65).hand(), Image("Image9", 0, 100, 200, 200),
                              Label("Label1", 300, 0, 100, 30), Label("Label2", 300, 40, 100, 30),
                              Label("Label3", 300, 80, 100, 30)}};
     }

@@ -47,9 +47,9 @@ class FlapScreen : public Screen {
         onClick("Image4", [this] { leaveTo("外"); });
     }
     ScreenDesign design() const override {
-        return {.controls = {Image("Image1", 0, 0, 100, 100).pic("face"), Image("Image2", 200, 0, 50, 50),
-                             Image("Image3", 300, 0, 50, 50), Image("Image4", 400, 0, 50, 50),
-                             Timer("Timer1", 100, false)}};
+        return {.controls = {Image("Image1", 0, 0, 100, 100).pic("face"),
+                             Image("Image2", 200, 0, 50, 50).hand(), Image("Image3", 300, 0, 50, 50).hand(),
+                             Image("Image4", 400, 0, 50, 50).hand(), Timer("Timer1", 100, false)}};
     }
 
     int mouthFrame = 0;
@@ -65,7 +65,7 @@ class Elsewhere : public Screen {
     Elsewhere() : Screen("外") {
         onClick("Image1", [this] { leaveTo("口"); });
     }
-    ScreenDesign design() const override { return {.controls = {Image("Image1", 0, 0, 50, 50)}}; }
+    ScreenDesign design() const override { return {.controls = {Image("Image1", 0, 0, 50, 50).hand()}}; }
 };
 
 struct Flap {

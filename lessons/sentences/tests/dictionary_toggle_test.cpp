@@ -21,7 +21,7 @@ class LineScreen : public Screen {
         onClick("Image2", [this] { leaveTo("そと"); });
     }
     ScreenDesign design() const override {
-        return {.controls = {Image("Image1", 0, 0, 50, 50), Image("Image2", 100, 0, 50, 50),
+        return {.controls = {Image("Image1", 0, 0, 50, 50).hand(), Image("Image2", 100, 0, 50, 50).hand(),
                              DictionaryToggle::row("Image5", 64, 384, 49), Label("Label1", 0, 100, 400, 40),
                              Label("Label2", 0, 150, 400, 40)}};
     }
