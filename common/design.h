@@ -17,6 +17,10 @@ struct Rect {
     bool contains(int x, int y) const {
         return x >= left && x < left + width && y >= top && y < top + height;
     }
+    bool overlaps(const Rect& o) const {
+        return o.left < left + width && left < o.left + o.width && o.top < top + height &&
+               top < o.top + o.height;
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -115,15 +115,39 @@ std::optional<std::pair<int, int>> Harness::pressPoint(const std::string& name, 
 }
 
 std::optional<std::pair<int, int>> Harness::pressPoint(const Control& target) const {
-    Window* window = frontScreen().window();
+    const Window& window = *frontScreen().window();
     const Rect& r = target.rect();
-    // The centre first, then a grid over the control: the first point where it is the topmost one.
-    if (window->controlAt(r.left + r.width / 2, r.top + r.height / 2) == &target)
-        return std::pair{r.left + r.width / 2, r.top + r.height / 2};
-    for (int y = r.top; y < r.top + r.height; y += std::max(1, r.height / 16))
-        for (int x = r.left; x < r.left + r.width; x += std::max(1, r.width / 16))
-            if (window->controlAt(x, y) == &target) return std::pair{x, y};
-    return std::nullopt;
+    if (!target.takesClicks() || r.width <= 0 || r.height <= 0) return std::nullopt;
+    const std::pair centre{r.left + r.width / 2, r.top + r.height / 2};
+    auto lands = [&](std::pair<int, int> p) { return window.controlAt(p.first, p.second) == &target; };
+    // Nothing above it that takes clicks meets it: every point of it is its own.
+    bool covered = false;
+    for (const auto& control : window.controls()) {
+        if (control.get() == &target) break;
+        covered = covered || (control->takesClicks() && r.overlaps(control->rect()));
+    }
+    if (!covered) return centre;
+    // A grid over it, edges included, gives the part of it that clicks land on, and the middle of that part.
+    constexpr int kSteps = 16;
+    std::vector<std::pair<int, int>> own;
+    long sumX = 0, sumY = 0;
+    for (int j = 0; j <= kSteps; ++j)
+        for (int i = 0; i <= kSteps; ++i) {
+            std::pair p{r.left + (r.width - 1) * i / kSteps, r.top + (r.height - 1) * j / kSteps};
+            if (!lands(p)) continue;
+            own.push_back(p);
+            sumX += p.first;
+            sumY += p.second;
+        }
+    if (own.empty()) return std::nullopt;
+    const auto n = static_cast<long>(own.size());
+    const std::pair middle{static_cast<int>(sumX / n), static_cast<int>(sumY / n)};
+    if (lands(middle)) return middle;
+    auto distance = [&](std::pair<int, int> p) {
+        long dx = p.first - middle.first, dy = p.second - middle.second;
+        return dx * dx + dy * dy;
+    };
+    return *std::ranges::min_element(own, {}, distance);
 }
 
 std::pair<int, int> Harness::pointOf(const std::string& name, int index) const {

@@ -42,7 +42,7 @@ class Harness {
     bool ended() const { return runtime_->ended(); }
     bool isOpen(std::string_view id) const;
 
-    // The mouse. By name: at a point where that control is the topmost visible one.
+    // The mouse. By name: where a child aims at that control (pressPoint).
     void press(const std::string& name, int index = -1, int button = LeftButton);
     void release(const std::string& name, int index = -1, int button = LeftButton);
     void click(const std::string& name, int index = -1);
@@ -77,11 +77,12 @@ class Harness {
     /// the desktop host draws it: every line inside, nothing cut off, no word split but one wider than the
     /// label (an empty caption fits). Where it does not, the host draws it smaller.
     bool captionFits(const std::string& name, int index = -1) const;
-    /// Whether the named control can be pressed: some part of it is topmost. A name the front screen
+    /// Whether the named control can be pressed: a click lands on it somewhere. A name the front screen
     /// lacks is an error, not an answer.
     bool reachable(const std::string& name, int index = -1) const;
-    /// Where a press on the named control lands: its centre, or else the first point of a grid over it
-    /// where it is the topmost control; nothing when it cannot be reached.
+    /// Where a child aims at the named control: the middle of the part of it that clicks land on (its
+    /// centre when nothing covers it), or the point of that part nearest the middle; nothing when no click
+    /// lands on it.
     std::optional<std::pair<int, int>> pressPoint(const std::string& name, int index = -1) const;
     /// The same for a control of the front screen already in hand.
     std::optional<std::pair<int, int>> pressPoint(const Control& target) const;

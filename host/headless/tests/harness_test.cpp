@@ -1,9 +1,12 @@
-// The harness reads whether a label's caption fits as the desktop host would draw it.
+// The harness reads whether a label's caption fits as the desktop host would draw it, and aims its clicks by
+// name where a child would.
 #include "host/headless/harness.h"
 
 #include "common/screen.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <stdexcept>
 
 namespace zarnavel::headless {
@@ -45,6 +48,48 @@ TEST(HarnessCaptionFits, ReadsTheCurrentCaptionAtTheDesignSizeInTheLabelsRectang
 
     EXPECT_THROW((void)h.captionFits("Image1"), std::logic_error);
     EXPECT_THROW((void)h.captionFits("Label9"), std::logic_error);
+}
+
+// Five buttons side by side: one in the open, one with a lid over its top 40 rows, one with a dot over its
+// centre, one buried under a slab and one under a veil that shows nothing.
+class CoveredButtons : public Screen {
+  public:
+    CoveredButtons() : Screen("covered") {}
+    ScreenDesign design() const override {
+        return {.controls = {
+                    Label("Lid", 200, 0, 100, 40),
+                    Label("Dot", 440, 40, 20, 20),
+                    Label("Slab", 600, 0, 100, 100),
+                    Label("Veil", 800, 0, 100, 100).transparent(),
+                    Image("Open", 0, 0, 100, 100).hand(),
+                    Image("Topped", 200, 0, 100, 100).hand(),
+                    Image("Ringed", 400, 0, 100, 100).hand(),
+                    Image("Buried", 600, 0, 100, 100).hand(),
+                    Image("Veiled", 800, 0, 100, 100).hand(),
+                }};
+    }
+};
+
+TEST(HarnessPressPoint, AimsAtTheMiddleOfThePartOfTheControlThatClicksLandOn) {
+    Harness h;
+    h.add<CoveredButtons>();
+    h.show("covered");
+    using Point = std::pair<int, int>;
+    EXPECT_EQ(h.pressPoint("Open"), (Point{50, 50}));
+    EXPECT_EQ(h.pressPoint("Veiled"), (Point{850, 50})) << "a cover that shows nothing takes no part of it";
+    EXPECT_FALSE(h.pressPoint("Buried"));
+    EXPECT_FALSE(h.reachable("Veil"));
+
+    auto topped = h.pressPoint("Topped");
+    ASSERT_TRUE(topped);
+    auto [x, y] = *topped;
+    EXPECT_LE(std::abs(x - 250), 2);
+    EXPECT_LE(std::abs(y - 70), 2) << "the middle of the rows below the lid";
+    auto ringed = h.pressPoint("Ringed");
+    ASSERT_TRUE(ringed);
+    const Control* at = h.runtime().front()->window()->controlAt(ringed->first, ringed->second);
+    EXPECT_EQ(at->name(), "Ringed");
+    EXPECT_LE(std::abs(ringed->first - 450) + std::abs(ringed->second - 50), 16) << "beside the dot";
 }
 
 } // namespace
