@@ -66,10 +66,14 @@ class Watcher {
             }
         shown_ = std::move(shown);
         for (; seen_ < events.size(); ++seen_) {
-            if (events[seen_].what != "play" || changed.empty()) continue;
-            const assets::Entry* recording = pack_.find(relative(events[seen_].path));
+            const headless::VoiceEvent& event = events[seen_];
+            // A recording cut off before its words were shown (the child clicked on) was not heard whole.
+            if (event.what == "close")
+                std::erase_if(playing_, [&](const Playing& p) { return p.voice == event.voice; });
+            if (event.what != "play" || changed.empty()) continue;
+            const assets::Entry* recording = pack_.find(relative(event.path));
             if (recording && recording->kind == assets::EntryKind::English)
-                playing_.push_back({recording, spokenWords(recording->text), h_.now(), changed});
+                playing_.push_back({recording, spokenWords(recording->text), h_.now(), changed, event.voice});
         }
         std::erase_if(playing_, [&](const Playing& p) {
             if (h_.now() - p.since > kGrowingMs) return report(p), true;
@@ -89,6 +93,7 @@ class Watcher {
         std::vector<std::string> said;
         int64_t since;
         std::string with; ///< the captions that changed as it started
+        int voice;
     };
     static constexpr int64_t kGrowingMs = 3000;
 
