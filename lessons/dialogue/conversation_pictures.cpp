@@ -23,6 +23,7 @@ using art::small;
 using marks::father;
 using marks::mother;
 using marks::oldSister;
+using marks::whose;
 using marks::youngSister;
 
 constexpr int kMail = 1, kHana = 5, kBob = 2;
@@ -58,6 +59,9 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
             {"\\kaiwa\\family.jpg",
              scene({father(), mother()}, {oldSister(), small(cast(kHana)), youngSister()})},
             {"\\kaiwa\\sisters.jpg", marks::hanaAndHerSisters()},
+            // Whose family Bob asks about: Hana's, her arrow on them.
+            {"\\kaiwa\\parents.jpg", scene({father(), whose({cast(kHana)}, art::Owns::Both), mother()})},
+            {"\\kaiwa\\oldsister.jpg", scene({oldSister(), whose({cast(kHana)})})},
             // かいわ2
             {"\\kaiwa2\\hana.jpg", art::character(kHana, Mood::Cross)},
             {"\\kaiwa2\\hana2.jpg", art::character(kHana, Mood::Amazed)},
@@ -72,8 +76,9 @@ const std::map<std::string, std::string, std::less<>>& pictures() {
              arrangement("👨 18 30 32 moustache;👩 82 30 32;cast 1 50 36 40;🍲 50 76 36;💖 24 66 16;💖 76 66 16")},
             {"\\kaiwa2\\soccer.jpg", arrangement("🥅 50 40 64;⚽ 50 82 24")},
             {"\\kaiwa2\\eat.jpg", arrangement("cast 2 38 50 72 open;🍔 64 64 28;🍔 86 78 18;🍔 86 56 18")},
-            {"\\kaiwa2\\sister.jpg", arrangement("uniform girl 30 48 60;cast 5 72 80 28;💗 8 12 12;🏅 84 18 "
-                                                 "22;🏀 88 46 16;🎾 62 16 14")},
+            {"\\kaiwa2\\sister.jpg",
+             arrangement("uniform girl 30 48 60;cast 5 72 80 28;💗 8 12 12;🏅 84 18 22;🏀 88 46 16;"
+                         "🎾 62 16 14")},
             // The swimming school's pool with its lanes, and the days she goes there.
             {"\\kaiwa2\\swim.jpg",
              arrangement("sky #e8f4ff;🏫 22 28 40;" + story::dayLeafParts("Tuesday", 62, 22, 26) + ";" +

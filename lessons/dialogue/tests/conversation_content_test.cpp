@@ -104,8 +104,8 @@ TEST(ConversationContent, PictureLiteralsEndInOneSpaceThatThePathDrops) {
     ConversationFixture f;
     f.enter("かいわ");
     f.playTo(38);
-    EXPECT_EQ(f.h.picture("Image7"), "\\doubutu\\18.jpg");
-    EXPECT_EQ(f.h.pictures().loads().back(), "/opt/zarnavel/doubutu/18.jpg");
+    EXPECT_EQ(f.h.picture("Image7"), "\\kaiwa\\oldsister.jpg");
+    EXPECT_EQ(f.h.pictures().loads().back(), "/opt/zarnavel/kaiwa/oldsister.jpg");
 }
 
 TEST(ConversationDesign, EachScreenHasItsPlacesSizesAndTimers) {

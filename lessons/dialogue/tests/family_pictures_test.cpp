@@ -4,6 +4,9 @@
 // apart wherever they appear.
 #include "art/key_format.h"
 #include "art/scene_keys.h"
+#include "common/asset_path.h"
+#include "lessons/dialogue/conversation_pictures.h"
+#include "lessons/dialogue/conversations.h"
 #include "lessons/dialogue/tests/cast_figures.h"
 #include "lessons/dialogue/tests/worded_pictures.h"
 #include "lessons/picture/animal_words.h"
@@ -11,6 +14,7 @@
 #include "lessons/picture/word_item.h"
 #include "lessons/sentences/sentence_folders.h"
 #include "lessons/sentences/sentence_pictures.h"
+#include "lessons/sentences/tests/picture_words.h"
 #include "lessons/sentences/wh_lessons.h"
 #include "lessons/sentences/yes_no_drills.h"
 
@@ -218,6 +222,49 @@ TEST(FamilyPictures, EveryFatherIsTheFamilysFatherWithHisMoustache) {
         EXPECT_FALSE(says(key, "👨‍")) << "no other man";
     }
     EXPECT_GE(fathers, 12) << "the pictures that show a father are found";
+}
+
+// In かいわ the family that Hana and Bob speak of is Hana's: where a line that puts up a picture says my or
+// your father, mother or old sister, the picture is the conversation's own, with Hana's arrow on that one,
+// not a board's picture drawn round a plain child.
+TEST(FamilyPictures, TheFamilyOfTheConversationCarriesHanasArrow) {
+    using namespace marks;
+    struct Relation {
+        std::string_view words;
+        std::vector<std::string> drawnWith; ///< all of it in the figure that shows them
+    };
+    const Relation kRelations[] = {
+        {" father", {"👨", "moustache"}}, {" mother", {"👩"}}, {" old sister", {"uniform girl"}}};
+    const std::string hanas = anyWay(fieldOf(whose({cast(Hana)})));
+    int relations = 0;
+    for (const ConversationContent& c : conversations()) {
+        if (c.id != "かいわ") continue;
+        for (const ScriptLine& line : c.lines)
+            for (const LineStep& step : line.steps) {
+                const std::string text = spacedWords(line.english);
+                if (step.kind != StepKind::Show || step.control != "Image7" ||
+                    (!saysPhrase(text, "my") && !saysPhrase(text, "your")))
+                    continue;
+                const std::string shown = canonicalAssetName(step.file);
+                for (const Relation& r : kRelations) {
+                    if (text.find(r.words) == std::string::npos) continue;
+                    auto drawsIt = [&](const std::string& figure) {
+                        return std::ranges::all_of(r.drawnWith, [&](const std::string& mark) {
+                            return figure.find(mark) != std::string::npos;
+                        });
+                    };
+                    ++relations;
+                    SCOPED_TRACE(std::string(line.english) + ": " + shown);
+                    if (!shown.starts_with(c.folder)) {
+                        ADD_FAILURE() << "a picture of another folder, drawn round another child";
+                        continue;
+                    }
+                    EXPECT_TRUE(std::ranges::any_of(ownedFigures(conversationPicture(shown), hanas), drawsIt))
+                        << "Hana's arrow on her" << r.words;
+                }
+            }
+    }
+    EXPECT_GE(relations, 5) << "her sister's bag, her father and mother, her father the teacher, her sister";
 }
 
 } // namespace

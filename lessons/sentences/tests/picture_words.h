@@ -62,12 +62,13 @@ inline bool isOwner(std::string_view field) {
 }
 
 /// The figures that the picture's owners point at, as the key writes them (an owner that begins the second
-/// line points at the end of the first).
-inline std::vector<std::string> ownedFigures(std::string_view key) {
+/// line points at the end of the first); only those of the owner `by` (its field, as figuresOf writes it)
+/// when one is given.
+inline std::vector<std::string> ownedFigures(std::string_view key, std::string_view by = {}) {
     const std::vector<std::string> fields = fieldsOf(key);
     std::vector<std::string> owned;
     for (size_t i = 0; i < fields.size(); ++i) {
-        if (!isOwner(anyWay(fields[i]))) continue;
+        if (!isOwner(anyWay(fields[i])) || (!by.empty() && anyWay(fields[i]) != by)) continue;
         bool right = fields[i].find("owner;right;") != std::string::npos;
         bool both = fields[i].find("owner;both;") != std::string::npos;
         if ((!right || both) && i > 0) owned.push_back(fields[i - 1]);
