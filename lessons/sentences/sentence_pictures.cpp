@@ -109,7 +109,8 @@ Pictures generalVerbs1() {
         scene({emoji("🧒", 2), emoji("🎹"), afterSchool()}),
         scene({emoji("👭"), cats(), liking()}),
         scene({juniorHighPupils()}, {walker(), emoji("🏫")}),
-        scene({cast(Bob), cast(Daniel)}, {walker(), welcomingAt("🏠 42 44 76"), mine()}),
+        // The two who come walk on the first line, as "we go" does; the house they come to is as large below.
+        scene({small(cast(Bob)), small(cast(Daniel)), walker()}, {welcomingAt("🏠 42 44 76"), mine()}),
         scene({father(), mine(Both), mother()}, {liking(), emoji("📺")}),
         scene({student(), student()}, {studying(), math}),
     };

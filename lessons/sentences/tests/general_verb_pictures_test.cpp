@@ -13,6 +13,19 @@ namespace {
 
 using namespace marks;
 
+constexpr int kSide = 241; // as the lessons show a sentence's picture
+
+// A scene key's fields in the order its layout places them, the break between its lines among them.
+std::vector<std::string> placedFields(const std::string& key) {
+    std::vector<std::string> fields;
+    for (size_t at = key.find('|'); at != std::string::npos;) {
+        size_t end = key.find('|', at + 1);
+        fields.push_back(key.substr(at + 1, end == std::string::npos ? end : end - at - 1));
+        at = end;
+    }
+    return fields;
+}
+
 TEST(GeneralVerbPictures, EverySentenceOfTheLessonsAndTheDrillShowsItsWords) {
     int sentences = 0;
     for (const SentenceFolder& f : sentenceFolders()) {
@@ -54,18 +67,12 @@ TEST(GeneralVerbPictures, TheWalkerOfGoesStandsFullSize) {
     // The walker carries the verb: in every sentence picture it is as big as the one who goes, a good part
     // of the picture's height at the size the lessons show it, never a small mark beside them.
     const std::string walkerField = fieldOf(walker());
-    constexpr int kSide = 241;
     int walkers = 0;
     for (std::string_view folder : {"\\ippan-1\\", "\\ippan-2\\", "\\wh-1\\", "\\wh-2\\", "\\ysippan\\"}) {
         const int pictures = folder.starts_with("\\wh-") ? 52 : folder == "\\ysippan\\" ? 28 : 27;
         for (int k = 1; k <= pictures; ++k) {
             const std::string& key = sentencePicture(folder, k);
-            std::vector<std::string> fields;
-            for (size_t at = key.find('|'); at != std::string::npos;) {
-                size_t end = key.find('|', at + 1);
-                fields.push_back(key.substr(at + 1, end == std::string::npos ? end : end - at - 1));
-                at = end;
-            }
+            const std::vector<std::string> fields = placedFields(key);
             const std::vector<art::FigurePlace> places = art::sceneLayout(key, kSide, kSide);
             for (size_t i = 0; i < fields.size() && i < places.size(); ++i) {
                 if (fields[i].find(walkerField) == std::string::npos || fields[i].starts_with("owner"))
@@ -80,28 +87,55 @@ TEST(GeneralVerbPictures, TheWalkerOfGoesStandsFullSize) {
 }
 
 // "I" is one child wherever a child stands for it, and the one who comes is the walker: the subject's mark
-// stands beside the walker, so the hand at the place is someone waiting there, never the subject.
+// stands beside the walker, so the hand at the place is someone waiting there, never the subject; cast
+// members who come stand on the walker's line before it. The place they come to is drawn as large as the
+// ones who come, never a small line under them.
 TEST(GeneralVerbPictures, TheOneWhoComesIsTheWalkerAndIIsOneChild) {
     const std::string balloon = fieldOf(me()), pointer = fieldOf(you()), walking = fieldOf(walker());
+    constexpr std::pair<std::string_view, int> kCast[] = {
+        {"Mail", Mail}, {"Bob", Bob}, {"Lisa", Lisa}, {"Daniel", Daniel}, {"Hana", Hana}};
     int comes = 0;
     for (const SentenceFolder& f : sentenceFolders())
         for (int k = 1; k <= 27; ++k) {
             const SentenceForm& s = (*f.statements)[static_cast<size_t>(k - 1)];
-            const std::vector<std::string> figures = figuresOf(sentencePicture(f.folder, k));
+            const std::string& key = sentencePicture(f.folder, k);
+            const std::vector<std::string> figures = figuresOf(key);
             for (size_t i = 1; i < figures.size(); ++i)
                 EXPECT_FALSE(figures[i] == balloon && figures[i - 1] == fieldOf(emoji("👦")))
                     << f.folder << k << ": I is the child 🧒, the boy 👦 is someone else";
-            const std::string subject = subjectOf(s.english);
-            if (!saysPhrase(spacedWords(s.english), "come to") || (subject != "i" && subject != "you"))
-                continue;
+            if (!saysPhrase(spacedWords(s.english), "come to")) continue;
             ++comes;
-            auto at = std::ranges::find(figures, walking);
-            ASSERT_NE(at, figures.end()) << f.folder << k;
-            const bool marked = subject == "i" ? at + 1 != figures.end() && at[1] == balloon
-                                               : at != figures.begin() && at[-1] == pointer;
-            EXPECT_TRUE(marked) << f.folder << k << ": " << s.english;
+            SCOPED_TRACE(std::string(f.folder) + std::to_string(k) + ": " + std::string(s.english));
+            const std::string subject = subjectOf(s.english);
+            const std::vector<std::string> fields = placedFields(key);
+            const size_t walker = static_cast<size_t>(std::ranges::find(fields, walking) - fields.begin());
+            ASSERT_LT(walker, fields.size());
+            if (subject == "i") {
+                EXPECT_TRUE(walker + 1 < fields.size() && fields[walker + 1] == balloon);
+            } else if (subject == "you") {
+                EXPECT_TRUE(walker > 0 && fields[walker - 1] == pointer);
+            }
+            const std::vector<art::FigurePlace> places = art::sceneLayout(key, kSide, kSide);
+            std::vector<size_t> coming{walker};
+            const std::string_view who = s.english.substr(0, s.english.find(" come"));
+            for (auto [name, member] : kCast) {
+                if (who.find(name) == std::string_view::npos) continue;
+                size_t i = walker;
+                while (i > 0 && fields[i - 1] != "row" && fields[i - 1] != fieldOf(cast(member)) &&
+                       fields[i - 1] != fieldOf(small(cast(member))))
+                    --i;
+                const bool onTheWalkersLine = i > 0 && fields[i - 1] != "row";
+                EXPECT_TRUE(onTheWalkersLine) << name << " walks on the walker's line";
+                if (onTheWalkersLine) coming.push_back(i - 1);
+            }
+            const auto place = std::ranges::find_if(
+                fields, [](const std::string& f) { return f.find("👋") != std::string::npos; });
+            ASSERT_NE(place, fields.end()) << "a hand waving at the place";
+            for (size_t i : coming)
+                EXPECT_GE(places[static_cast<size_t>(place - fields.begin())].height, places[i].height - 0.5)
+                    << fields[i] << ": the place is drawn smaller than the one who comes";
         }
-    EXPECT_EQ(comes, 2) << "I come to the park, you come to school";
+    EXPECT_EQ(comes, 3) << "I come to the park, you come to school, Bob and Daniel come to my house";
 }
 
 TEST(GeneralVerbPictures, TheRulesNameWhatAPictureLeavesOut) {
