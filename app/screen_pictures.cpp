@@ -1,12 +1,9 @@
 #include "app/screen_pictures.h"
 
-#include "app/all_screens.h"
 #include "art/screen_keys.h"
-#include "host/headless/harness.h"
 #include "host/label_style.h"
 
 #include <ranges>
-#include <stdexcept>
 
 namespace zarnavel {
 
@@ -69,16 +66,6 @@ std::string windowPicture(const Window& window, const assets::Catalogue& files, 
     for (const auto& control : std::views::reverse(window.controls()))
         if (control->visible()) addControl(key, *control, files);
     return key.str();
-}
-
-std::string screenOnEntry(std::string_view id, const assets::Catalogue& files, art::Rgb margin) {
-    // A host of its own for each screen: what one screen draws at random never moves another's.
-    headless::Harness host;
-    registerAllScreens(host.runtime());
-    host.show(id);
-    const Screen* screen = host.runtime().find(id);
-    if (!screen->window()) throw std::logic_error("screen " + std::string(id) + " closed at its showing");
-    return windowPicture(*screen->window(), files, margin);
 }
 
 } // namespace zarnavel

@@ -7,7 +7,6 @@
 #include "common/window.h"
 
 #include <string>
-#include <string_view>
 
 namespace zarnavel {
 
@@ -15,9 +14,5 @@ namespace zarnavel {
 /// bottom up), as a `screen` key that scales it into its picture on `margin`. Its picture files are drawn
 /// from their catalogue entries; one the catalogue lacks throws std::out_of_range.
 std::string windowPicture(const Window& window, const assets::Catalogue& files, art::Rgb margin);
-
-/// The screen as a child first sees it: shown by itself among every screen of the course on the test host,
-/// its load step run and no timer ticked yet.
-std::string screenOnEntry(std::string_view id, const assets::Catalogue& files, art::Rgb margin);
 
 } // namespace zarnavel

@@ -11,6 +11,14 @@ namespace zarnavel::manual {
 
 namespace {
 
+// What a page's lesson shows only once a child has begun: the morning greeting under way, the two met and
+// greeting each other; a race started, the figure on the hill and the first question asked; and a race two
+// right answers on (the right slots of the first two questions as the pages' host, with its fixed seed, draws
+// them; a test holds the figure above its start), the figure part-way up with the next question asked.
+constexpr PageClick kMorningGreeting[] = {{"Image3", 4500}};
+constexpr PageClick kRaceStarted[] = {{"Image8", 500}};
+constexpr PageClick kRaceClimbing[] = {{"Image8", 500}, {"Image2", 2500}, {"Image3", 2500}};
+
 // Page 0 of each chapter is the course's menu; pages 1 to 9 its nine lessons, each headed by the lettering
 // of its button on the menu.
 constexpr std::array<ChapterText, kLastChapter> kChapters{{
@@ -43,7 +51,7 @@ constexpr std::array<ChapterText, kLastChapter> kChapters{{
     {"えいごを はなそう",
      {{
          {"えいごを はなそう", "タイトルで「えいごをはなそう」を クリックすると、\nこの メニューが でるよ。"},
-         {"あいさつ", "Good morning! は「おはよう」だよ。"},
+         {"あいさつ", "Good morning! は「おはよう」だよ。", kMorningGreeting},
          {"あいさつトライ", "ただしい あいさつを えらぶ クイズだよ。"},
          {"はたあげせつめい", "はたを あげる ことばを おぼえよう。"},
          {"はたあげゲーム", "まちがえずに はたを あげられるかな？"},
@@ -75,8 +83,8 @@ constexpr std::array<ChapterText, kLastChapter> kChapters{{
          {"どうする", "はしるは run、たべるは eat だよ。"},
          {"もの・こと", "えを クリックして たんごを ふやそう。"},
          {"どのように・そのた", "in・on・with や very など、\nいろいろな ことばを おぼえよう。"},
-         {"たんご①トライ", "まちがえると すこし さがるよ。てっぺんを めざそう。"},
-         {"たんご②トライ", "5つの なかから ただしい たんごを えらぼう。"},
+         {"たんご①トライ", "まちがえると すこし さがるよ。てっぺんを めざそう。", kRaceClimbing},
+         {"たんご②トライ", "5つの なかから ただしい たんごを えらぼう。", kRaceStarted},
          {"つづりトライ", "えを みて たんごの つづりを かんがえよう。"},
      }}},
     {"「…」は「…」です。",
@@ -84,9 +92,9 @@ constexpr std::array<ChapterText, kLastChapter> kChapters{{
          {"「…」は「…」です。", "タイトルで ピンクの ボタンを クリックすると、\nこの メニューが でるよ。"},
          {"せつめい", "am・is・are の つかいかたを まなぼう。"},
          {"「…」は「…」です①", "おとこの こは he、おんなの こは she だよ。"},
-         {"①トライ", "5つの ぶんから ひとつ えらぼう。"},
+         {"①トライ", "5つの ぶんから ひとつ えらぼう。", kRaceStarted},
          {"「…」は「…」です②", "This is a pen. が Is this a pen? に なるよ。"},
-         {"②トライ", "まちがえると すこし さがるよ。"},
+         {"②トライ", "まちがえると すこし さがるよ。", kRaceClimbing},
          {"かいわ", "くちの うごきを みながら きこう。"},
          {"かいわトライ", "ただしい こたえで てんすうが ふえるよ。"},
          {"Yes/Noトライ", "Yes, I am. や No, it is not. で こたえるよ。"},
@@ -98,9 +106,9 @@ constexpr std::array<ChapterText, kLastChapter> kChapters{{
           "タイトルで みぎがわの みどりの ボタンを\nクリックすると、この メニューが でるよ。"},
          {"せつめい", "play や like の つかいかたを まなぼう。"},
          {"だれは・どうする・なにを・どのように①", "We play baseball. が\nDo we play baseball? に なるよ。"},
-         {"①トライ", "ぶんを よく よんで えらぼう。"},
+         {"①トライ", "ぶんを よく よんで えらぼう。", kRaceStarted},
          {"だれは・どうする・なにを・どのように②", "He plays … の s にも きを つけよう。"},
-         {"②トライ", "てっぺんに つくと「Good!」だよ。"},
+         {"②トライ", "てっぺんに つくと「Good!」だよ。", kRaceClimbing},
          {"かいわ", "なにが すきか きいて みよう。"},
          {"かいわトライ", "100てんを めざそう。"},
          {"Yes/Noトライ", "Yes, I do. や No, I don't. で こたえるよ。"},
@@ -112,9 +120,9 @@ constexpr std::array<ChapterText, kLastChapter> kChapters{{
           "タイトルで みずいろの ボタンを クリックすると、\nこの メニューが でるよ。"},
          {"せつめい", "What や Where で はじまる しつもんを まなぼう。"},
          {"なに・どこ・いつ", "What は なに、Where は どこ、\nWhen は いつ だよ。"},
-         {"なに・どこ・いつ トライ", "しつもんの ことばに きを つけよう。"},
+         {"なに・どこ・いつ トライ", "しつもんの ことばに きを つけよう。", kRaceStarted},
          {"だれ・だれの・どっち・どのように", "Who は だれ、Which は どっち だよ。"},
-         {"だれ・だれの・どっち・どのように トライ", "まちがえると すこし さがるよ。"},
+         {"だれ・だれの・どっち・どのように トライ", "まちがえると すこし さがるよ。", kRaceClimbing},
          {"かいわ", "どんな しつもんか よく きこう。"},
          {"かいわトライ", "ただしい こたえで てんすうが ふえるよ。"},
          {"こたえるトライ", "「どこ？」と きかれたら ばしょで こたえよう。"},

@@ -4,6 +4,7 @@
 #include "common/color.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace zarnavel::manual {
@@ -30,10 +31,20 @@ inline constexpr std::array<ChapterColours, kLastChapter + 1> kChapterColours{{
     {0x00FFFF80, 0x00FFFFC0}, // light cyan
 }};
 
+/// A click that a page's picture makes on its lesson, on the control of this name, and the milliseconds let
+/// pass after it.
+struct PageClick {
+    std::string_view control;
+    int wait = 0;
+};
+
 /// One page of the guide: page 0 shows the course's menu, pages 1 to 9 one lesson each.
 struct PageText {
     std::string_view heading; ///< the lesson's name as its button on the menu letters it
     std::string_view strip; ///< the explanation strip, one sentence; a line break stands where a space would
+    /// What a child does first on the lesson before the page pictures it, where the screen on opening
+    /// shows nothing of what the strip says: none for most pages.
+    std::span<const PageClick> clicks{};
 };
 
 struct ChapterText {

@@ -1,10 +1,13 @@
 // Pictures of screens: what a window shows on entry as one key, drawn as the desktop host draws it, and
 // changed exactly when what it shows changes.
 #include "app/all_assets.h"
+#include "app/all_screens.h"
+#include "app/manual_page_pictures.h"
 #include "app/screen_pictures.h"
 #include "art/keys.h"
 #include "art/render.h"
 #include "host/headless/harness.h"
+#include "lessons/hill_race/hill_race_quiz.h"
 #include "shell/manual_assets.h"
 #include "shell/manual_pages.h"
 
@@ -170,6 +173,44 @@ TEST(ManualPagePictures, AreTheSameEveryTimeThePackIsMade) {
     for (const assets::Entry& page : first.entries()) {
         if (!page.artKey.starts_with("screen|")) continue;
         EXPECT_EQ(second.at(page.relPath).description(), page.description()) << page.relPath;
+    }
+}
+
+// A lesson that shows nothing of its strip until a child begins is pictured after its first clicks: the
+// greeting scene with the two met and greeting, a race with its figure on the hill and a question asked,
+// part-way up where the strip speaks of climbing.
+TEST(ManualPagePictures, ShowTheLessonUnderWayWhereItsOpeningShowsNothingOfTheStrip) {
+    enum class Shows { Greeting, RaceStarted, RaceClimbing };
+    struct Case {
+        int chapter, page;
+        Shows shows;
+    };
+    constexpr Case cases[] = {
+        {3, 1, Shows::Greeting},     {5, 7, Shows::RaceClimbing}, {5, 8, Shows::RaceStarted},
+        {6, 3, Shows::RaceStarted},  {6, 5, Shows::RaceClimbing}, {7, 3, Shows::RaceStarted},
+        {7, 5, Shows::RaceClimbing}, {8, 3, Shows::RaceStarted},  {8, 5, Shows::RaceClimbing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.chapter) + "-" + std::to_string(c.page));
+        headless::Harness host;
+        registerAllScreens(host.runtime());
+        showPageScreen(host, c.chapter, c.page);
+        if (c.shows == Shows::Greeting) {
+            EXPECT_NE(host.picture("Image9"), "") << "the morning scene";
+            EXPECT_NE(host.picture("Image7"), "");
+            EXPECT_NE(host.picture("Image8"), "");
+            EXPECT_TRUE(host.caption("Label2").starts_with("Good morning")) << host.caption("Label2");
+            EXPECT_TRUE(host.caption("Label4").starts_with("Good morning")) << host.caption("Label4");
+            continue;
+        }
+        int step = -1;
+        for (int s = 0; s <= HillRaceQuiz::kGoalStep; ++s)
+            if (host.visible(HillRaceQuiz::figure(s))) step = s;
+        EXPECT_NE(host.caption("Label6"), "") << "a question asked";
+        if (c.shows == Shows::RaceStarted)
+            EXPECT_EQ(step, HillRaceQuiz::kStartStep);
+        else
+            EXPECT_GT(step, HillRaceQuiz::kStartStep);
     }
 }
 
