@@ -165,7 +165,7 @@ bool inkWithin(int from, int extent, int limit, bool startFree, bool endFree) {
            ((startFree || PANGO_PIXELS(from) >= 0) && (endFree || PANGO_PIXELS(from + extent) <= limit));
 }
 
-bool inside(PangoLayout* layout, LabelStyle::Align align, int lines, int width, int height) {
+bool inside(PangoLayout* layout, LabelStyle::Align align, int lines, int width, int height, bool inkHeight) {
     if (pango_layout_get_line_count(layout) != lines) return false;
     bool ok = true;
     PangoLayoutIter* it = pango_layout_get_iter(layout);
@@ -179,7 +179,7 @@ bool inside(PangoLayout* layout, LabelStyle::Align align, int lines, int width, 
     pango_layout_iter_free(it);
     PangoRectangle ink, logical;
     pango_layout_get_extents(layout, &ink, &logical);
-    return ok && logical.y >= 0 && logical.y + logical.height <= height * kScale &&
+    return ok && logical.y >= 0 && (inkHeight || logical.y + logical.height <= height * kScale) &&
            inkWithin(ink.y, ink.height, height, true, false);
 }
 
@@ -203,7 +203,7 @@ PangoLayout* styledLayout(const LabelStyle& style, std::string_view text, double
 }
 
 CaptionLayout layOutCaption(const LabelStyle& style, double pixels, int width, int height,
-                            std::span<const int> breaks) {
+                            std::span<const int> breaks, bool inkHeight) {
     std::string text = withYen(style.caption);
     width = std::max(width, 1);
     Characters characters(styledLayout(style, text, pixels));
@@ -214,7 +214,8 @@ CaptionLayout layOutCaption(const LabelStyle& style, double pixels, int width, i
     pango_layout_set_alignment(layout, style.align == LabelStyle::Align::Center  ? PANGO_ALIGN_CENTER
                                        : style.align == LabelStyle::Align::Right ? PANGO_ALIGN_RIGHT
                                                                                  : PANGO_ALIGN_LEFT);
-    CaptionLayout out{layout, text.empty() || inside(layout, style.align, broken.lines, width, height),
+    CaptionLayout out{layout,
+                      text.empty() || inside(layout, style.align, broken.lines, width, height, inkHeight),
                       std::move(broken.pushed)};
     int fewest = static_cast<int>(characters.paragraphs().size() + out.pushedBreaks.size());
     if (!out.fits && !out.pushedBreaks.empty() && !holdsLines(layout, fewest, height))

@@ -27,8 +27,9 @@ PangoLayout* styledLayout(const LabelStyle& style, std::string_view text, double
 /// closing mark); a word wider than the box is split, and only such a word. Spaces count as stored,
 /// except that those at the end of a line hang: they push the next word down and are dropped where
 /// they would pass the box's right edge. A line also ends before each of `breaks` (characters, as in
-/// `pushedBreaks`). The layout stays valid until the engine's next text.
+/// `pushedBreaks`). With `inkHeight` the box's height need hold only the lines' ink, not their whole
+/// height. The layout stays valid until the engine's next text.
 CaptionLayout layOutCaption(const LabelStyle& style, double pixels, int width, int height,
-                            std::span<const int> breaks = {});
+                            std::span<const int> breaks = {}, bool inkHeight = false);
 
 } // namespace art::detail

@@ -38,6 +38,7 @@ struct Fitted {
     double points;
     PangoLayout* layout; ///< at `points`; null for an empty caption
     bool fits;
+    std::vector<int> breaks; ///< the lines that its runs of spaces start at its own size
 };
 
 // The size the caption is drawn at, with its layout there: a caption that fits at its own size (the usual
@@ -45,10 +46,10 @@ struct Fitted {
 // shrinking never moves the break they were typed to make.
 Fitted fitted(const LabelStyle& style, const Frame& f) {
     constexpr double smallest = 1, step = 0.25;
-    if (style.caption.empty()) return {style.points, nullptr, true};
+    if (style.caption.empty()) return {style.points, nullptr, true, {}};
     CaptionLayout own = layOut(style, style.points, f);
-    if (style.points <= smallest || own.fits) return {style.points, own.layout, own.fits};
-    const std::vector<int> breaks = std::move(own.pushedBreaks);
+    std::vector<int> breaks = std::move(own.pushedBreaks);
+    if (style.points <= smallest || own.fits) return {style.points, own.layout, own.fits, std::move(breaks)};
     // Sizes as steps from the smallest: `low` is taken when no larger one fits, `high` never fits.
     int low = 0, high = static_cast<int>(std::ceil((style.points - smallest) / step));
     while (high - low > 1) {
@@ -60,7 +61,58 @@ Fitted fitted(const LabelStyle& style, const Frame& f) {
     }
     double points = smallest + low * step;
     CaptionLayout drawn = layOut(style, points, f, breaks);
-    return {points, drawn.layout, drawn.fits};
+    return {points, drawn.layout, drawn.fits, std::move(breaks)};
+}
+
+// A picture that shows the label smaller than the screen does (a manual page shows its screen at 0.63)
+// keeps its lettering readable: lettering that would stand below this many pixels there is laid out larger,
+// up to that size or as large as the label's height holds its ink, and condensed sideways into the label
+// (to no less than `kNarrowest` of its width), as button faces are.
+constexpr double kReadablePixels = 11, kNarrowest = 0.62;
+
+struct Lettered {
+    PangoLayout* layout; ///< null for an empty caption
+    int width;           ///< the width it is laid out in, which the label's inner width draws
+};
+
+// The widest line's extent, in whole pixels.
+int widestLine(PangoLayout* layout) {
+    int widest = 0;
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    do {
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(it, nullptr, &logical);
+        widest = std::max(widest, logical.width);
+    } while (pango_layout_iter_next_line(it));
+    pango_layout_iter_free(it);
+    return PANGO_PIXELS_CEIL(widest);
+}
+
+Lettered lettered(const LabelStyle& style, const Frame& f, double scale) {
+    Fitted fit = fitted(style, f);
+    // Pango keeps sizes in whole units: rounded up, the size stands at least as tall as readable.
+    const double pixels = fit.points * 4.0 / 3.0,
+                 wanted = std::ceil(kReadablePixels / scale * PANGO_SCALE) / PANGO_SCALE;
+    if (!fit.layout || !fit.fits || pixels >= wanted) return {fit.layout, f.innerWidth};
+    const int wider = static_cast<int>(f.innerWidth / kNarrowest);
+    auto at = [&](double size, int width) {
+        return layOutCaption(style, size, width, f.innerHeight, fit.breaks, true);
+    };
+    // Sizes in quarter pixels above the fitted one: `low` is taken, `high` does not fit.
+    constexpr double step = 0.25;
+    int low = 0, high = static_cast<int>(std::ceil((wanted - pixels) / step));
+    if (at(wanted, wider).fits) low = high;
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (at(pixels + middle * step, wider).fits ? low : high) = middle;
+    }
+    if (low == 0) return {fitted(style, f).layout, f.innerWidth};
+    const double size = std::min(pixels + low * step, wanted);
+    // Condensed no more than it must be: laid out again as wide as its widest line.
+    const int width = std::clamp(widestLine(at(size, wider).layout), f.innerWidth, wider);
+    CaptionLayout drawn = at(size, width);
+    if (drawn.fits) return {drawn.layout, width};
+    return {at(size, wider).layout, wider};
 }
 
 } // namespace
@@ -108,14 +160,17 @@ Bitmap renderLabel(const LabelStyle& style, int width, int height, const Placeme
     }
     if (!style.caption.empty()) {
         TextEngine::forThisThread().written(style.caption);
-        PangoLayout* layout = fitted(style, f).layout;
+        const Lettered l = placed.scaleY < 1 ? lettered(style, f, placed.scaleY)
+                                             : Lettered{fitted(style, f).layout, f.innerWidth};
         cairo_save(cr);
         cairo_rectangle(cr, f.inset, f.inset, f.width - 2 * f.inset, f.height - 2 * f.inset);
         cairo_clip(cr);
         setColour(cr, style.fore);
-        cairo_move_to(cr, f.inset, f.inset);
-        TextEngine::forThisThread().drawn(cr, layout);
-        pango_cairo_show_layout(cr, layout);
+        cairo_translate(cr, f.inset, f.inset);
+        cairo_scale(cr, double(f.innerWidth) / l.width, 1);
+        cairo_move_to(cr, 0, 0);
+        TextEngine::forThisThread().drawn(cr, l.layout);
+        pango_cairo_show_layout(cr, l.layout);
         cairo_restore(cr);
     }
     if (style.border) {

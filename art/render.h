@@ -11,7 +11,7 @@ namespace art {
 
 /// Raised whenever a change to the drawing code changes what a key draws, so stored pictures are redrawn.
 /// Label drawing counts too: the pictures of screens hold their labels.
-inline constexpr int drawingVersion = 9;
+inline constexpr int drawingVersion = 10;
 
 /// Draws the picture that `key` describes at width by height pixels. An unknown key draws a grey
 /// placeholder with a question mark. Safe to call from several threads at once.

@@ -6,6 +6,7 @@
 #include "pixels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numeric>
 #include <vector>
@@ -85,8 +86,52 @@ TEST(ScreenArt, LettersSmallButtonsAndLabelsOnAPageAsClearlyAsDrawnAtThatSize) {
     const Bitmap page = pageOf([&](ScreenKey& k) { k.label({0, 0, 57, 17}, label); });
     LabelStyle small = label;
     small.points *= 481.0 / 768;
-    EXPECT_NEAR(strokeContrast(page, 32, 0, 36, 11), strokeContrast(renderLabel(small, 36, 11), 0, 0, 36, 11),
-                8);
+    EXPECT_GE(strokeContrast(page, 32, 0, 36, 11),
+              strokeContrast(renderLabel(small, 36, 11), 0, 0, 36, 11) - 8);
+}
+
+// A label that the page's scale would letter below 11 px stands that tall there, as far as its height holds
+// the ink, condensed sideways to stay inside its box; on the screen, and where it reads already, it is drawn
+// as it was.
+TEST(ScreenArt, LettersASmallLabelOnAPageReadablyInsideItsBoxAndTheScreenAsBefore) {
+    struct Case {
+        LabelStyle style;
+        int width, height;
+    };
+    const Case cases[] = {
+        {{.caption = "No.10", .points = 11.25}, 49, 17},
+        {{.caption = "No.15", .points = 11.25, .align = LabelStyle::Align::Right}, 36, 17},
+        {{.caption = "（さいごにつくとき）", .points = 12, .align = LabelStyle::Align::Center}, 137, 17},
+    };
+    constexpr int left = 300, top = 200;
+    constexpr double scale = 481.0 / 768;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style.caption);
+        const std::string key =
+            ScreenKey({255, 255, 255}, {255, 255, 255}).label({left, top, c.width, c.height}, c.style).str();
+        std::string written;
+        for (const WrittenLine& line : writtenLines(key, 705, 481)) {
+            EXPECT_GE(line.pixels, 11);
+            written += line.text;
+        }
+        EXPECT_EQ(written, c.style.caption);
+        const testing::Extent ink = testing::inkExtent(render(key, 705, 481));
+        EXPECT_GE(ink.left, std::floor(32 + left * scale));
+        EXPECT_LE(ink.right, std::ceil(32 + (left + c.width) * scale));
+        EXPECT_GE(ink.top, std::floor(top * scale));
+        EXPECT_LE(ink.bottom, std::ceil((top + c.height) * scale));
+        // On the screen itself: the label's own picture, at its own size.
+        const Bitmap screen = render(key, kScreenWidth, kScreenHeight);
+        const Bitmap own = renderLabel(c.style, c.width, c.height);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                ASSERT_EQ(screen.pixels[static_cast<size_t>(top + y) * kScreenWidth + left + x],
+                          own.pixels[static_cast<size_t>(y) * c.width + x]);
+    }
+    const LabelStyle large{.caption = "Good morning,", .points = 36};
+    for (const WrittenLine& line : writtenLines(
+             ScreenKey({255, 255, 255}, {255, 255, 255}).label({0, 0, 400, 65}, large).str(), 705, 481))
+        EXPECT_NEAR(line.pixels, 48 * scale, 0.01) << "a label that reads already keeps its size";
 }
 
 } // namespace

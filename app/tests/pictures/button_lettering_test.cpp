@@ -2,10 +2,14 @@
 // the manual's page of that screen.
 #include "app/all_assets.h"
 #include "app/all_screens.h"
+#include "app/manual_page_pictures.h"
 #include "art/key_format.h"
 #include "art/render.h"
+#include "art/screen_keys.h"
 #include "host/headless/harness.h"
+#include "host/label_style.h"
 #include "shell/manual_assets.h"
+#include "shell/manual_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +79,33 @@ TEST(ButtonLettering, NoButtonLettersItsFaceTooSmallToReadOnItsScreenOrOnItsManu
     for (std::string_view word :
          {"かわない", "～ですか", "～ではない", "キャンディー", "スタート", "A", "ka"})
         EXPECT_TRUE(measured.contains(word)) << word;
+}
+
+// A label on a manual page, drawn by itself where the page draws it, letters its caption at least this tall
+// there (capitals of 8 px), however small its screen sets it: the progress rows' No.1 at 11.25 pt and the
+// notes under とても at 12 pt stood at 9.4 and 10 px.
+constexpr double kSmallestLabelOnPage = 11;
+
+TEST(ManualPageLettering, NoPageLettersALabelTooSmallToRead) {
+    auto check = [](int chapter, int page) {
+        headless::Harness host;
+        registerAllScreens(host.runtime());
+        for (const auto& control : showPageScreen(host, chapter, page).controls()) {
+            if (control->kind() != Kind::Label || !control->visible()) continue;
+            const Rect& r = control->rect();
+            art::ScreenKey alone({255, 255, 255}, {255, 255, 255});
+            alone.label({r.left, r.top, r.width, r.height}, labelStyle(*control));
+            for (const art::WrittenLine& line :
+                 art::writtenLines(alone.str(), manual::kPageWidth, manual::kPageHeight))
+                EXPECT_GE(line.pixels, kSmallestLabelOnPage)
+                    << manual::pagePicture(chapter, page) << " " << control->name() << " letters \""
+                    << line.text << "\" at " << line.pixels << " px";
+        }
+    };
+    check(0, 0);
+    for (int c = 1; c <= manual::kLastChapter; ++c)
+        for (int p = 0; p < manual::kPagesPerChapter; ++p)
+            check(c, p);
 }
 
 } // namespace
