@@ -67,8 +67,8 @@ Fitted fitted(const LabelStyle& style, const Frame& f) {
 // A picture that shows the label smaller than the screen does (a manual page shows its screen at 0.63)
 // keeps its lettering readable: lettering that would stand below this many pixels there is laid out larger,
 // up to that size or as large as the label's height holds its ink, and condensed sideways into the label
-// (to no less than `kNarrowest` of its width), as button faces are.
-constexpr double kReadablePixels = 11, kNarrowest = 0.62;
+// (to no less than `kNarrowestCondensed` of its width), as button faces are.
+constexpr double kReadablePixels = 11;
 
 struct Lettered {
     PangoLayout* layout; ///< null for an empty caption
@@ -94,7 +94,7 @@ Lettered lettered(const LabelStyle& style, const Frame& f, double scale) {
     const double pixels = fit.points * 4.0 / 3.0,
                  wanted = std::ceil(kReadablePixels / scale * PANGO_SCALE) / PANGO_SCALE;
     if (!fit.layout || !fit.fits || pixels >= wanted) return {fit.layout, f.innerWidth};
-    const int wider = static_cast<int>(f.innerWidth / kNarrowest);
+    const int wider = static_cast<int>(f.innerWidth / kNarrowestCondensed);
     auto at = [&](double size, int width) {
         return layOutCaption(style, size, width, f.innerHeight, fit.breaks, true);
     };
@@ -106,6 +106,7 @@ Lettered lettered(const LabelStyle& style, const Frame& f, double scale) {
         const int middle = (low + high) / 2;
         (at(pixels + middle * step, wider).fits ? low : high) = middle;
     }
+    // The thread's one layout now holds the last trial: lay the fitted caption out again.
     if (low == 0) return {fitted(style, f).layout, f.innerWidth};
     const double size = std::min(pixels + low * step, wanted);
     // Condensed no more than it must be: laid out again as wide as its widest line.

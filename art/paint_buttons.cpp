@@ -13,13 +13,13 @@ namespace art::detail {
 namespace {
 
 // A face's word set at this size still reads where the manual shows its screen, at 0.63 of its size; a word
-// too long for its face is condensed to stand this tall, down to the width at which kana keep their shapes.
-constexpr double kReadablePixels = 24, kNarrowest = 0.62;
+// too long for its face is condensed to stand this tall.
+constexpr double kReadablePixels = 24;
 
 Lettering letteredStyle(std::string_view text, Rgb fill, Rgb outline) {
     Lettering l;
     l.readable = kReadablePixels;
-    l.narrowest = kNarrowest;
+    l.narrowest = kNarrowestCondensed;
     l.text = withYen(text);
     l.fill = fill;
     l.outline = outline;
@@ -108,7 +108,7 @@ void paintButton(cairo_t* cr, const KeyFields& f, double w, double h) {
     Lettering l;
     l.text = withYen(f.text(1));
     l.readable = kReadablePixels;
-    l.narrowest = kNarrowest;
+    l.narrowest = kNarrowestCondensed;
     l.fill = palette::white;
     l.outline = palette::darker(colour, 0.45);
     l.outlineWidth = 0.05;

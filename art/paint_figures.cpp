@@ -255,7 +255,7 @@ void paintDictionary(cairo_t* cr, const KeyFields& f, double w, double h) {
     l.bold = true;
     l.fill = palette::darker(brown, 0.35);
     l.readable = 36;
-    l.narrowest = 0.62;
+    l.narrowest = kNarrowestCondensed;
     drawLettering(cr, l, Box{30, 30, 40, 32});
 }
 

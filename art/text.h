@@ -107,6 +107,9 @@ struct Lettering {
     double narrowest = 1;
 };
 
+/// The narrowest a lettering is condensed to, of its width: kana keep their shapes down to it.
+inline constexpr double kNarrowestCondensed = 0.62;
+
 /// Draws the lettering inside the box, condensed or shrunk where it would not fit.
 void drawLettering(cairo_t* cr, const Lettering& lettering, Box box);
 
