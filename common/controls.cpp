@@ -26,6 +26,12 @@ bool Control::showsNothing() const {
     return false;
 }
 
+bool Control::takesClicks() const {
+    if (!visible_) return false;
+    if (design_.kind == Kind::Label && !design_.opaque && !window_.handlesMouse(*this)) return false;
+    return handCursor() || !showsNothing();
+}
+
 void Control::changed() {
     window_.touch();
 }

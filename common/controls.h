@@ -45,8 +45,10 @@ class Control {
     /// Whether it draws nothing at this moment: no caption, picture, fill or border. Visibility aside.
     bool showsNothing() const;
     /// Whether a click at a point of it lands on it: a visible control that shows something, or a button
-    /// (the hand) even where it shows nothing. Anything else lets the click through to what lies under it.
-    bool takesClicks() const { return visible_ && (handCursor() || !showsNothing()); }
+    /// (the hand) even where it shows nothing. A transparent label that answers no mouse event never does,
+    /// whatever it shows, as the buttons under it show between its letters. Anything else lets the click
+    /// through to what lies under it.
+    bool takesClicks() const;
 
     void setVisible(bool visible);
     /// Moves to a new left and top; the size stays.

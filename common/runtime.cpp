@@ -114,7 +114,9 @@ bool Runtime::showScreen(std::string_view id) {
         [this, screen](const PlayerCommand& command) {
             if (playerWatcher_) playerWatcher_(*screen, command);
         });
-    auto window = std::make_unique<Window>(screen->design(), clock_, std::move(player), revision_);
+    auto window = std::make_unique<Window>(
+        screen->design(), clock_, std::move(player), revision_,
+        [screen](const std::string& control) { return screen->handlesMouse(control); });
     screen->window_ = window.get();
     screen->open_ = true;
     open_[screen] = OpenWindow{std::move(window), nextSerial_++};

@@ -13,6 +13,12 @@ void Screen::deliver(Event event, const Control& control, const EventArgs& args)
     if (it != handlers_.end()) it->second(args);
 }
 
+bool Screen::handlesMouse(const std::string& control) const {
+    for (Event event : {Event::MouseDown, Event::MouseUp, Event::Click})
+        if (handlers_.contains({control, event})) return true;
+    return false;
+}
+
 void Screen::deliverTick(const ScreenTimer& timer) {
     auto it = tickHandlers_.find(timer.name());
     if (it != tickHandlers_.end()) it->second(EventArgs{.index = timer.index()});

@@ -71,6 +71,8 @@ class Screen {
     void deliver(Event event, const Control& control, const EventArgs& args);
     void deliverTick(const ScreenTimer& timer);
     void deliverMouseMove(const EventArgs& args);
+    /// Whether a press, release or click on the control of that name has a handler.
+    bool handlesMouse(const std::string& control) const;
 
   protected:
     // Binding handlers by control name and event. A handler may take the EventArgs or nothing.

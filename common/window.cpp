@@ -5,9 +5,10 @@
 namespace zarnavel {
 
 Window::Window(const ScreenDesign& design, Clock& clock, std::unique_ptr<SoundPlayer> player,
-               uint64_t& revision)
+               uint64_t& revision, MouseHandled mouseHandled)
     : backColor_(design.backColor), backgroundWidth_(design.backgroundWidth),
-      backgroundHeight_(design.backgroundHeight), player_(std::move(player)), revision_(revision) {
+      backgroundHeight_(design.backgroundHeight), player_(std::move(player)), revision_(revision),
+      mouseHandled_(std::move(mouseHandled)) {
     if (!design.backgroundPicture.empty())
         background_ = Picture{Picture::Source::Design, design.backgroundPicture, nullptr};
     int order = 0;

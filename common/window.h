@@ -6,6 +6,7 @@
 #include "common/sound_player.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,7 +23,11 @@ struct Dot {
 
 class Window {
   public:
-    Window(const ScreenDesign& design, Clock& clock, std::unique_ptr<SoundPlayer> player, uint64_t& revision);
+    /// Whether the screen answers a mouse event (press, release or click) on the control of that name.
+    using MouseHandled = std::function<bool(const std::string& control)>;
+
+    Window(const ScreenDesign& design, Clock& clock, std::unique_ptr<SoundPlayer> player, uint64_t& revision,
+           MouseHandled mouseHandled = {});
 
     Color backColor() const { return backColor_; }
     /// The background picture, drawn unscaled from the top-left corner over the window colour: the design's
@@ -43,6 +48,8 @@ class Window {
     /// The control that a click at the point lands on: the topmost one under it that takes clicks, or null
     /// for the window itself. Both hosts hit-test through this alone.
     Control* controlAt(int x, int y) const;
+    /// Whether the screen answers a mouse event on the control.
+    bool handlesMouse(const Control& control) const { return mouseHandled_ && mouseHandled_(control.name()); }
 
     const std::vector<Dot>& dots() const { return dots_; }
     void drawDot(Dot dot);
@@ -68,6 +75,7 @@ class Window {
     std::vector<Dot> dots_;
     uint64_t& revision_;
     uint64_t surfaceStamp_ = 0;
+    MouseHandled mouseHandled_;
 };
 
 } // namespace zarnavel

@@ -144,11 +144,13 @@ TEST_F(FrameTest, HiddenControlsGetNothing) {
     EXPECT_THROW(harness.reachable("Label9"), std::logic_error) << "a name the screen lacks is no answer";
 }
 
-// A button under a strip of each kind of cover, and an empty banner over the bare window.
+// A button under a strip of each kind of cover, and a banner over the bare window.
 class CoveredScreen : public Screen {
   public:
     CoveredScreen() : Screen("covered") {
         onClick("Button", [this] { ++clicks; });
+        onClick("Answering", [this] { ++answered; });
+        onMouseDown("Hotspot", [this] { ++answered; });
         onMouseMove([this] { ++moves; });
     }
     ScreenDesign design() const override {
@@ -162,13 +164,14 @@ class CoveredScreen : public Screen {
                     Image("Unread", 240, 0, 40, 100),
                     PictureBox("Swatch", 280, 0, 40, 100, kRed),
                     Label("Hotspot", 320, 0, 40, 100).transparent().hand(),
+                    Label("Answering", 360, 0, 40, 100).text("b").transparent(),
                     Label("Banner", 0, 200, 400, 100).transparent(),
                     Image("Button", 0, 0, 400, 100).pic("button").hand(),
                 }};
     }
     void load() override { showPicture(image("Unread"), "\\hako\\unread.jpg"); }
 
-    int clicks = 0, moves = 0;
+    int clicks = 0, answered = 0, moves = 0;
     using Screen::label;
 };
 
@@ -184,15 +187,17 @@ class CoverTest : public ::testing::Test {
     CoveredScreen* screen;
 };
 
-TEST_F(CoverTest, ACoverThatShowsNothingAndIsNoButtonLetsTheClickThroughToTheButton) {
+// A cover takes the click where it shows something or answers it; a transparent label that answers no
+// mouse event lets it through even with words on it, as the button shows between its letters.
+TEST_F(CoverTest, ACoverTakesTheClickOnlyWhereItShowsSomethingOrAnswersIt) {
     struct Case {
         const char* cover;
         bool takes;
     };
-    for (int column = 0;
-         const Case& c : {Case{"Empty", false}, Case{"Filled", true}, Case{"Framed", true},
-                          Case{"Worded", true}, Case{"Blank", false}, Case{"Outlined", true},
-                          Case{"Unread", false}, Case{"Swatch", true}, Case{"Hotspot", true}}) {
+    for (int column = 0; const Case& c : {Case{"Empty", false}, Case{"Filled", true}, Case{"Framed", false},
+                                          Case{"Worded", false}, Case{"Blank", false}, Case{"Outlined", true},
+                                          Case{"Unread", false}, Case{"Swatch", true}, Case{"Hotspot", true},
+                                          Case{"Answering", true}}) {
         SCOPED_TRACE(c.cover);
         const int x = 40 * column++ + 20, y = 50;
         const int before = screen->clicks;
@@ -203,23 +208,22 @@ TEST_F(CoverTest, ACoverThatShowsNothingAndIsNoButtonLetsTheClickThroughToTheBut
         // The pointer shows what the click would land on.
         EXPECT_EQ(harness.runtime().handCursorAt(x, y), !c.takes || at(x, y)->handCursor());
     }
+    EXPECT_EQ(screen->answered, 2);
 }
 
-TEST_F(CoverTest, AnEmptyBannerTakesClicksOnlyOnceItShowsSomething) {
-    harness.move(100, 250);
-    EXPECT_EQ(at(100, 250), nullptr) << "over the bare window";
-    EXPECT_EQ(screen->moves, 1) << "a move there is the window's";
-    screen->label("Banner").setCaption("Good!");
-    screen->label("Empty").setCaption("Bad!");
-    harness.move(100, 250);
-    EXPECT_EQ(screen->moves, 1);
-    EXPECT_EQ(at(100, 250)->name(), "Banner");
-    harness.clickAt(20, 50);
-    EXPECT_EQ(screen->clicks, 0);
-    EXPECT_EQ(at(20, 50)->name(), "Empty");
-    screen->label("Empty").setCaption("");
-    harness.clickAt(20, 50);
-    EXPECT_EQ(screen->clicks, 1) << "emptied again, it lets clicks through again";
+TEST_F(CoverTest, ABannerThatAnswersNoClickLetsClicksThroughWhateverItShows) {
+    for (const char* shown : {"", "Good!"}) {
+        SCOPED_TRACE(shown);
+        screen->label("Banner").setCaption(shown);
+        screen->label("Empty").setCaption(shown);
+        const int moves = screen->moves, clicks = screen->clicks;
+        harness.move(100, 250);
+        EXPECT_EQ(at(100, 250), nullptr) << "over the bare window";
+        EXPECT_EQ(screen->moves - moves, 1) << "a move there is the window's";
+        harness.clickAt(20, 50);
+        EXPECT_EQ(screen->clicks - clicks, 1) << "the button under the banner takes it";
+        EXPECT_TRUE(harness.runtime().handCursorAt(20, 50));
+    }
 }
 
 TEST_F(FrameTest, AReleaseAfterTheScreenClosedReachesNothing) {

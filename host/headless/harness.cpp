@@ -156,6 +156,16 @@ std::pair<int, int> Harness::pointOf(const std::string& name, int index) const {
     return *point;
 }
 
+bool Harness::inFrontOf(const std::string& upper, const std::string& lower) const {
+    const Control* a = &control(upper);
+    const Control* b = &control(lower);
+    for (const auto& c : frontScreen().window()->controls()) {
+        if (c.get() == a) return true;
+        if (c.get() == b) return false;
+    }
+    return false;
+}
+
 bool Harness::reachable(const std::string& name, int index) const {
     return pressPoint(name, index).has_value();
 }

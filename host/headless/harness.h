@@ -77,6 +77,8 @@ class Harness {
     /// the desktop host draws it: every line inside, nothing cut off, no word split but one wider than the
     /// label (an empty caption fits). Where it does not, the host draws it smaller.
     bool captionFits(const std::string& name, int index = -1) const;
+    /// Whether the first named control is drawn in front of the second, both on the front screen.
+    bool inFrontOf(const std::string& upper, const std::string& lower) const;
     /// Whether the named control can be pressed: a click lands on it somewhere. A name the front screen
     /// lacks is an error, not an answer.
     bool reachable(const std::string& name, int index = -1) const;

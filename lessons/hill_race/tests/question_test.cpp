@@ -125,20 +125,18 @@ TEST_F(QuestionTest, APictureAndTheTextOfItsSlotAreJudgedAlikeOncePerQuestion) {
         }
 }
 
-TEST_F(QuestionTest, AShownMarkerTakesTheClicksOnItsPartOfTheSlotPicture) {
+// A marker is drawn over its slot picture; the picture shows between its strokes and takes the click.
+TEST_F(QuestionTest, AClickOnAShownMarkerIsAClickOnTheSlotPictureUnderIt) {
     struct Case {
         int answer; ///< in slot 1: a question's "？", a negative's "×" or a statement without a marker
         std::string markers;
-        bool judged;
     };
-    for (const Case& c : {Case{30, "?....", false}, Case{60, "x....", false}, Case{3, ".....", true}}) {
+    for (const Case& c : {Case{30, "?...."}, Case{60, "x...."}, Case{3, "....."}}) {
         SCOPED_TRACE(c.answer);
         start(c.answer, 1, {4, 5, 6, 7});
         ASSERT_EQ(markers(), c.markers);
         clearLog();
         h.clickAt(100, 370); // inside both the slot picture and its markers' place
-        EXPECT_EQ(played(), c.judged ? Strings{"\\ongen\\yes.wav"} : Strings{});
-        h.clickAt(60, 420); // the picture alone
         EXPECT_EQ(played(), Strings{"\\ongen\\yes.wav"});
     }
 }

@@ -41,7 +41,7 @@ TEST_P(LetterQuizTest, TheTilesShowTheLettersInTheirRows) {
         << "the empty banner over the Start button's edge lets its clicks through";
 }
 
-TEST_P(LetterQuizTest, TheBannerOverTheStartButtonsEdgeTakesItsClicksOnlyWhileItShowsTheResult) {
+TEST_P(LetterQuizTest, AGameEndedStartsAgainFromTheStartButtonsEdgeUnderTheResult) {
     for (int k = 0; k < 20; ++k) {
         nextItem(h, 7, 26);
         h.click("Image29");
@@ -49,12 +49,11 @@ TEST_P(LetterQuizTest, TheBannerOverTheStartButtonsEdgeTakesItsClicksOnlyWhileIt
         h.advance(2000);
     }
     ASSERT_EQ(h.caption("Label6"), "Good!");
-    h.clickAt(200, 120);
-    EXPECT_EQ(h.caption("Label6"), "Good!") << "the result lies in front of the button's edge";
     EXPECT_FALSE(h.timer("Timer1").enabled());
-    h.click("Image31"); // empties the banner
-    h.clickAt(200, 120);
-    EXPECT_TRUE(h.timer("Timer1").enabled()) << "the edge starts a game again";
+    h.clickAt(200, 120); // the result's words lie in front of the button's edge here
+    EXPECT_TRUE(h.timer("Timer1").enabled()) << "a new game has started";
+    EXPECT_EQ(h.caption("Label6"), "");
+    EXPECT_EQ(h.caption("Label4"), "0");
 }
 
 TEST_P(LetterQuizTest, ALetterIsHeardByItsNameAndItsTileIsRight) {

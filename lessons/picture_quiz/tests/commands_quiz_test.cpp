@@ -55,7 +55,8 @@ TEST_F(CommandsQuizTest, TheBoxRestsOnAFaceAndTheMarksWaitHiddenOverIt) {
     start(1);
     h.click("Image1");
     h.advance(600);
-    EXPECT_TRUE(h.reachable("label7")) << "in front of the box";
+    EXPECT_TRUE(h.visible("label7"));
+    EXPECT_TRUE(h.inFrontOf("label7", "Image27")) << "in front of the box";
 }
 
 TEST_F(CommandsQuizTest, TheTileOfTouchYourNoseShowsTheFingerOnTheNose) {

@@ -199,13 +199,14 @@ TEST_P(TransformerTest, TheLayoutStacksTheGlossAndTheCrossOnTopAndWidensTheGener
     EXPECT_EQ(h.rect("Image1"), (Rect{8, 416, 97, 97}));
     EXPECT_EQ(h.rect("Image19"), (Rect{8, 640, 97, 97}));
     EXPECT_EQ(h.rect("Image27"), (Rect{904, 640, 97, 97}));
-    const Window& w = *h.runtime().front()->window();
-    EXPECT_EQ(w.controlAt(500, 319)->name(), "Label2") << "where the English line and the gloss overlap";
+    EXPECT_TRUE(h.inFrontOf("Label2", "Label1")) << "where the English line and the gloss overlap";
     h.click("Image32");
     sentence(1);
     h.click("Image32");
     ASSERT_TRUE(h.visible("Label5"));
-    EXPECT_EQ(w.controlAt(570, 60)->name(), "Label5");
+    EXPECT_TRUE(h.inFrontOf("Label5", "Image28"));
+    EXPECT_TRUE(h.control("Image28").rect().contains(570, 60)) << "the cross lies over the picture";
+    EXPECT_TRUE(h.control("Label5").rect().contains(570, 60));
     EXPECT_FALSE(h.control("Label5").opaque());
     for (const char* name : {"Label1", "Label2", "Label3", "Label4"})
         EXPECT_EQ(h.control(name).backColor(), kHighlightText) << name;
