@@ -18,6 +18,22 @@ namespace {
 constexpr PageClick kMorningGreeting[] = {{"Image3", 4500}};
 constexpr PageClick kRaceStarted[] = {{"Image8", 500}};
 constexpr PageClick kRaceClimbing[] = {{"Image8", 500}, {"Image2", 2500}, {"Image3", 2500}};
+// Two mice, then two apples: both rows shown, the phrase "two apples" above them.
+constexpr PageClick kTwoApplesTwoMice[] = {
+    {"Image66", 1000}, {"Image66", 1000}, {"Image64", 1000}, {"Image64", 1000}};
+// Three carrots laid out and スタート: Lisa has asked and Bob has answered, both lines shown.
+constexpr PageClick kCarrotsAsked[] = {{"Image63", 0}, {"Image63", 0}, {"Image63", 0}, {"Image67", 4000}};
+// スタート: the first word's picture in the frame.
+constexpr PageClick kSpellingStarted[] = {{"Image13", 500}};
+// A scene begun, the two speakers on either side and the line the strip speaks of being said, its speaker's
+// mouth open: the greeting that opens the bag scene; "Do you like music?" three lines into the scene of
+// what the two like; "Where are you from in Australia?" five lines into Lisa's.
+constexpr PageClick kBagSceneGreeting[] = {{"Image2", 1800}};
+constexpr PageClick kMusicAsked[] = {{"Image3", 6800}};
+constexpr PageClick kHometownAsked[] = {{"Image2", 12300}};
+// スタート: the first question heard and its answers read into the bars, four at 5 s, or three at 3.5 s.
+constexpr PageClick kFourChoicesRead[] = {{"Image2", 20500}};
+constexpr PageClick kThreeChoicesRead[] = {{"Image2", 11000}};
 
 // Page 0 of each chapter is the course's menu; pages 1 to 9 its nine lessons, each headed by the lettering
 // of its button on the menu.
@@ -67,9 +83,10 @@ constexpr std::array<ChapterText, kLastChapter> kChapters{{
          {"すうじ", "one、two、three と かぞえて みよう。"},
          {"すうじトライ", "20かい あたると「Good!」が でるよ。"},
          {"２５マスけいさん", "たてと よこの かずを たして みよう。"},
-         {"いくつのもの", "two apples、two mice の ように\nふたつ いじょうの いいかたも おぼえよう。"},
+         {"いくつのもの", "two apples、two mice の ように\nふたつ いじょうの いいかたも おぼえよう。",
+          kTwoApplesTwoMice},
          {"かいものしよう", "How much is this? で ねだんを きこう。"},
-         {"これいくつ？", "ならべた かずを、ふたりが\nえいごで きいて こたえるよ。"},
+         {"これいくつ？", "ならべた かずを、ふたりが\nえいごで きいて こたえるよ。", kCarrotsAsked},
          {"これいくつ？トライ", "よく かぞえて こたえを えらぼう。"},
          {"いまなんじ？", "It's five o'clock. は「5じ」だよ。"},
          {"じかんトライ", "ゆっくり かんがえて いいよ。"},
@@ -85,7 +102,7 @@ constexpr std::array<ChapterText, kLastChapter> kChapters{{
          {"どのように・そのた", "in・on・with や very など、\nいろいろな ことばを おぼえよう。"},
          {"たんご①トライ", "まちがえると すこし さがるよ。てっぺんを めざそう。", kRaceClimbing},
          {"たんご②トライ", "5つの なかから ただしい たんごを えらぼう。", kRaceStarted},
-         {"つづりトライ", "えを みて たんごの つづりを かんがえよう。"},
+         {"つづりトライ", "えを みて たんごの つづりを かんがえよう。", kSpellingStarted},
      }}},
     {"「…」は「…」です。",
      {{
@@ -95,8 +112,8 @@ constexpr std::array<ChapterText, kLastChapter> kChapters{{
          {"①トライ", "5つの ぶんから ひとつ えらぼう。", kRaceStarted},
          {"「…」は「…」です②", "This is a pen. が Is this a pen? に なるよ。"},
          {"②トライ", "まちがえると すこし さがるよ。", kRaceClimbing},
-         {"かいわ", "くちの うごきを みながら きこう。"},
-         {"かいわトライ", "ただしい こたえで てんすうが ふえるよ。"},
+         {"かいわ", "くちの うごきを みながら きこう。", kBagSceneGreeting},
+         {"かいわトライ", "ただしい こたえで てんすうが ふえるよ。", kFourChoicesRead},
          {"Yes/Noトライ", "Yes, I am. や No, it is not. で こたえるよ。"},
          {"ぶんをつくろう", "ただしい ぶんが できると ほしが つくよ。"},
      }}},
@@ -109,8 +126,8 @@ constexpr std::array<ChapterText, kLastChapter> kChapters{{
          {"①トライ", "ぶんを よく よんで えらぼう。", kRaceStarted},
          {"だれは・どうする・なにを・どのように②", "He plays … の s にも きを つけよう。"},
          {"②トライ", "てっぺんに つくと「Good!」だよ。", kRaceClimbing},
-         {"かいわ", "なにが すきか きいて みよう。"},
-         {"かいわトライ", "100てんを めざそう。"},
+         {"かいわ", "なにが すきか きいて みよう。", kMusicAsked},
+         {"かいわトライ", "100てんを めざそう。", kFourChoicesRead},
          {"Yes/Noトライ", "Yes, I do. や No, I don't. で こたえるよ。"},
          {"ぶんをつくろう", "だれは・どうする・なにを の じゅんに ならべよう。"},
      }}},
@@ -123,9 +140,9 @@ constexpr std::array<ChapterText, kLastChapter> kChapters{{
          {"なに・どこ・いつ トライ", "しつもんの ことばに きを つけよう。", kRaceStarted},
          {"だれ・だれの・どっち・どのように", "Who は だれ、Which は どっち だよ。"},
          {"だれ・だれの・どっち・どのように トライ", "まちがえると すこし さがるよ。", kRaceClimbing},
-         {"かいわ", "どんな しつもんか よく きこう。"},
-         {"かいわトライ", "ただしい こたえで てんすうが ふえるよ。"},
-         {"こたえるトライ", "「どこ？」と きかれたら ばしょで こたえよう。"},
+         {"かいわ", "どんな しつもんか よく きこう。", kHometownAsked},
+         {"かいわトライ", "ただしい こたえで てんすうが ふえるよ。", kFourChoicesRead},
+         {"こたえるトライ", "「なに？」と きかれたら ものの なまえで こたえよう。", kThreeChoicesRead},
          {"ぶんをつくろう", "はじめに What や Where を おこう。"},
      }}},
 }};

@@ -7,12 +7,16 @@
 #include "art/keys.h"
 #include "art/render.h"
 #include "host/headless/harness.h"
+#include "lessons/counting/counting_board.h"
+#include "lessons/dialogue/choice_quiz.h"
+#include "lessons/dialogue/choice_quizzes.h"
 #include "lessons/hill_race/hill_race_quiz.h"
 #include "shell/manual_assets.h"
 #include "shell/manual_pages.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -149,7 +153,6 @@ TEST(ScreenPictures, NeedEveryFileTheScreenShowsInTheCatalogue) {
 
 // The manual's pages in the course's own pack.
 
-// Some lessons look alike until they are started (the three spoken-choice quizzes), so their pages may too.
 TEST(ManualPagePictures, AreEveryPageOfThePackAtItsSize) {
     assets::Catalogue course;
     addAllAssets(course);
@@ -176,41 +179,129 @@ TEST(ManualPagePictures, AreTheSameEveryTimeThePackIsMade) {
     }
 }
 
-// A lesson that shows nothing of its strip until a child begins is pictured after its first clicks: the
-// greeting scene with the two met and greeting, a race with its figure on the hill and a question asked,
-// part-way up where the strip speaks of climbing.
+// A lesson that shows nothing of its strip until a child begins is pictured after its first clicks, each
+// page unlike its lesson's opening: the greeting scene with the two met and greeting; a race with its
+// figure on the hill and a question asked, part-way up where the strip speaks of climbing; a conversation
+// with its two speakers and the strip's line said, the speaker's mouth open; two apples and two mice; three
+// carrots asked about and answered; the speller's first picture; a spoken-choice quiz's first question and
+// all its answers read.
 TEST(ManualPagePictures, ShowTheLessonUnderWayWhereItsOpeningShowsNothingOfTheStrip) {
-    enum class Shows { Greeting, RaceStarted, RaceClimbing };
+    enum class Shows {
+        Greeting,
+        RaceStarted,
+        RaceClimbing,
+        Conversation,
+        TwoApplesTwoMice,
+        CarrotsCounted,
+        WordToSpell,
+        ChoicesRead
+    };
     struct Case {
         int chapter, page;
         Shows shows;
+        std::string_view line{}; ///< a conversation's English line
     };
     constexpr Case cases[] = {
-        {3, 1, Shows::Greeting},     {5, 7, Shows::RaceClimbing}, {5, 8, Shows::RaceStarted},
-        {6, 3, Shows::RaceStarted},  {6, 5, Shows::RaceClimbing}, {7, 3, Shows::RaceStarted},
-        {7, 5, Shows::RaceClimbing}, {8, 3, Shows::RaceStarted},  {8, 5, Shows::RaceClimbing},
+        {3, 1, Shows::Greeting},
+        {4, 4, Shows::TwoApplesTwoMice},
+        {4, 6, Shows::CarrotsCounted},
+        {5, 7, Shows::RaceClimbing},
+        {5, 8, Shows::RaceStarted},
+        {5, 9, Shows::WordToSpell},
+        {6, 3, Shows::RaceStarted},
+        {6, 5, Shows::RaceClimbing},
+        {6, 6, Shows::Conversation, "Hello,Hana."},
+        {6, 7, Shows::ChoicesRead},
+        {7, 3, Shows::RaceStarted},
+        {7, 5, Shows::RaceClimbing},
+        {7, 6, Shows::Conversation, "Do you like music?"},
+        {7, 7, Shows::ChoicesRead},
+        {8, 3, Shows::RaceStarted},
+        {8, 5, Shows::RaceClimbing},
+        {8, 6, Shows::Conversation, "Where are you from in Australia?"},
+        {8, 7, Shows::ChoicesRead},
+        {8, 8, Shows::ChoicesRead},
     };
+    assets::Catalogue course;
+    addAllAssets(course);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.chapter) + "-" + std::to_string(c.page));
+        const std::string lesson(manual::pageScreen(c.chapter, c.page));
+        {
+            headless::Harness opening;
+            registerAllScreens(opening.runtime());
+            opening.show(lesson);
+            EXPECT_NE(course.at(manual::pagePicture(c.chapter, c.page)).artKey,
+                      windowPicture(*opening.runtime().front()->window(), course, kMargin))
+                << "the page shows " << lesson << " as it opens";
+        }
         headless::Harness host;
         registerAllScreens(host.runtime());
         showPageScreen(host, c.chapter, c.page);
-        if (c.shows == Shows::Greeting) {
+        switch (c.shows) {
+        case Shows::Greeting:
             EXPECT_NE(host.picture("Image9"), "") << "the morning scene";
             EXPECT_NE(host.picture("Image7"), "");
             EXPECT_NE(host.picture("Image8"), "");
             EXPECT_TRUE(host.caption("Label2").starts_with("Good morning")) << host.caption("Label2");
             EXPECT_TRUE(host.caption("Label4").starts_with("Good morning")) << host.caption("Label4");
-            continue;
+            break;
+        case Shows::RaceStarted:
+        case Shows::RaceClimbing: {
+            int step = -1;
+            for (int s = 0; s <= HillRaceQuiz::kGoalStep; ++s)
+                if (host.visible(HillRaceQuiz::figure(s))) step = s;
+            EXPECT_NE(host.caption("Label6"), "") << "a question asked";
+            if (c.shows == Shows::RaceStarted)
+                EXPECT_EQ(step, HillRaceQuiz::kStartStep);
+            else
+                EXPECT_GT(step, HillRaceQuiz::kStartStep);
+            break;
         }
-        int step = -1;
-        for (int s = 0; s <= HillRaceQuiz::kGoalStep; ++s)
-            if (host.visible(HillRaceQuiz::figure(s))) step = s;
-        EXPECT_NE(host.caption("Label6"), "") << "a question asked";
-        if (c.shows == Shows::RaceStarted)
-            EXPECT_EQ(step, HillRaceQuiz::kStartStep);
-        else
-            EXPECT_GT(step, HillRaceQuiz::kStartStep);
+        case Shows::Conversation: {
+            const std::string left = host.picture("Image5"), right = host.picture("Image6");
+            EXPECT_NE(left, "") << "the left speaker";
+            EXPECT_NE(right, "") << "the right speaker";
+            // A face of the conversation's folder is its character's number, then 1 closed or 2 open.
+            EXPECT_TRUE(left.ends_with("2.jpg") != right.ends_with("2.jpg")) << left << ", " << right;
+            EXPECT_EQ(host.caption("Label1"), c.line);
+            break;
+        }
+        case Shows::TwoApplesTwoMice: {
+            constexpr int kApple = 4, kMouse = 6;
+            for (int noun : {kApple, kMouse})
+                for (int j = 1; j <= kMaxCount; ++j) {
+                    const TileRef slot = CountingBoard::slot(noun, j);
+                    EXPECT_EQ(host.picture(slot.name, slot.index) != "", j <= 2) << noun << " " << j;
+                }
+            EXPECT_EQ(host.caption("Label1"), "two apples");
+            break;
+        }
+        case Shows::CarrotsCounted:
+            EXPECT_EQ(host.caption("Label1"), "How many carrots?") << "Lisa asks";
+            EXPECT_EQ(host.caption("Label3"), "They're three carrots.") << "Bob answers";
+            break;
+        case Shows::WordToSpell:
+            EXPECT_NE(host.picture("Image2"), "") << "the word's picture in its frame";
+            EXPECT_NE(host.caption("Label1"), "") << "its Japanese";
+            break;
+        case Shows::ChoicesRead: {
+            const auto quiz = std::ranges::find(choiceQuizzes(), lesson, &ChoiceQuizConfig::id);
+            ASSERT_NE(quiz, choiceQuizzes().end());
+            const ChoiceQuestion& first = quiz->questions.front();
+            EXPECT_EQ(host.caption("Label1"), first.question.english);
+            EXPECT_EQ(host.picture("Image4"), quiz->questionPicture(1));
+            std::vector<std::string> read, answers;
+            for (int k = 1; k <= quiz->choices; ++k) {
+                read.push_back(host.caption(ChoiceQuiz::choiceLabel(k)));
+                answers.emplace_back(first.answers[static_cast<size_t>(k - 1)].english);
+            }
+            std::ranges::sort(read);
+            std::ranges::sort(answers);
+            EXPECT_EQ(read, answers) << "every answer read into its bar";
+            break;
+        }
+        }
     }
 }
 
