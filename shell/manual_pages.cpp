@@ -26,8 +26,9 @@ constexpr PageClick kCarrotsAsked[] = {{"Image63", 0}, {"Image63", 0}, {"Image63
 // スタート: the first word's picture in the frame.
 constexpr PageClick kSpellingStarted[] = {{"Image13", 500}};
 // A scene begun, the two speakers on either side and the line the strip speaks of being said, its speaker's
-// mouth open: the greeting that opens the bag scene; "Do you like music?" three lines into the scene of
-// what the two like; "Where are you from in Australia?" five lines into Lisa's.
+// mouth open (a line's mouth first opens 200 ms into it; the first line comes 1.5 s after the click): the
+// greeting that opens the bag scene; "Do you like music?" three lines into the scene of what the two like;
+// "Where are you from in Australia?" five lines into Lisa's.
 constexpr PageClick kBagSceneGreeting[] = {{"Image2", 1800}};
 constexpr PageClick kMusicAsked[] = {{"Image3", 6800}};
 constexpr PageClick kHometownAsked[] = {{"Image2", 12300}};
