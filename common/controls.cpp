@@ -28,7 +28,7 @@ bool Control::showsNothing() const {
 
 bool Control::takesClicks() const {
     if (!visible_) return false;
-    if (design_.kind == Kind::Label && !design_.opaque && !window_.handlesMouse(*this)) return false;
+    if (design_.kind == Kind::Label && !design_.opaque && !answersMouse_) return false;
     return handCursor() || !showsNothing();
 }
 

@@ -49,6 +49,8 @@ class Control {
     /// whatever it shows, as the buttons under it show between its letters. Anything else lets the click
     /// through to what lies under it.
     bool takesClicks() const;
+    /// Whether its screen answers a press, release or click on it.
+    bool answersMouse() const { return answersMouse_; }
 
     void setVisible(bool visible);
     /// Moves to a new left and top; the size stays.
@@ -59,6 +61,7 @@ class Control {
     void setPicture(Picture picture);
 
   private:
+    friend class Window; // which controls the screen answers is the window's to tell
     void changed();
 
     Window& window_;
@@ -68,6 +71,7 @@ class Control {
     Picture picture_;
     std::string caption_;
     Color foreColor_, backColor_;
+    bool answersMouse_ = false;
 };
 
 /// A Timer. It ticks every Interval ms while Enabled and Interval > 0.

@@ -19,6 +19,10 @@ bool Screen::handlesMouse(const std::string& control) const {
     return false;
 }
 
+void Screen::handlersChanged() {
+    if (window_) window_->handlersChanged();
+}
+
 void Screen::deliverTick(const ScreenTimer& timer) {
     auto it = tickHandlers_.find(timer.name());
     if (it != tickHandlers_.end()) it->second(EventArgs{.index = timer.index()});

@@ -78,6 +78,7 @@ class Screen {
     // Binding handlers by control name and event. A handler may take the EventArgs or nothing.
     template <class F> void on(Event event, std::string control, F handler) {
         handlers_[{std::move(control), event}] = wrap(std::move(handler));
+        handlersChanged();
     }
     template <class F> void onClick(std::string control, F handler) {
         on(Event::Click, std::move(control), std::move(handler));
@@ -159,6 +160,7 @@ class Screen {
             return [h = std::move(handler)](const EventArgs&) { h(); };
     }
     Window& openWindow() const;
+    void handlersChanged();
     Control& control(const std::string& name, int index, Kind kind) const;
 
     std::string id_;

@@ -24,7 +24,14 @@ Window::Window(const ScreenDesign& design, Clock& clock, std::unique_ptr<SoundPl
             controlIndex_[key] = controls_.back().get();
         }
     }
+    handlersChanged();
     clearSurface(); // a surface of its own, with a stamp no other window has
+}
+
+void Window::handlersChanged() {
+    // Read once here, as every hit test asks it of every control under the point.
+    for (const auto& control : controls_)
+        control->answersMouse_ = mouseHandled_ && mouseHandled_(control->name());
 }
 
 Control* Window::findControl(const std::string& name, int index) const {

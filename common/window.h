@@ -48,8 +48,8 @@ class Window {
     /// The control that a click at the point lands on: the topmost one under it that takes clicks, or null
     /// for the window itself. Both hosts hit-test through this alone.
     Control* controlAt(int x, int y) const;
-    /// Whether the screen answers a mouse event on the control.
-    bool handlesMouse(const Control& control) const { return mouseHandled_ && mouseHandled_(control.name()); }
+    /// Asks the screen again which controls it answers the mouse on, after it has bound a handler.
+    void handlersChanged();
 
     const std::vector<Dot>& dots() const { return dots_; }
     void drawDot(Dot dot);

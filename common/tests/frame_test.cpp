@@ -171,6 +171,10 @@ class CoveredScreen : public Screen {
     }
     void load() override { showPicture(image("Unread"), "\\hako\\unread.jpg"); }
 
+    void answerWorded() {
+        onClick("Worded", [this] { ++answered; });
+    }
+
     int clicks = 0, answered = 0, moves = 0;
     using Screen::label;
 };
@@ -209,6 +213,15 @@ TEST_F(CoverTest, ACoverTakesTheClickOnlyWhereItShowsSomethingOrAnswersIt) {
         EXPECT_EQ(harness.runtime().handCursorAt(x, y), !c.takes || at(x, y)->handCursor());
     }
     EXPECT_EQ(screen->answered, 2);
+}
+
+TEST_F(CoverTest, ALabelTakesClicksFromTheMomentItsScreenAnswersThem) {
+    harness.clickAt(140, 50);
+    EXPECT_EQ(screen->clicks, 1);
+    screen->answerWorded(); // while its window is open
+    harness.clickAt(140, 50);
+    EXPECT_EQ(screen->clicks, 1);
+    EXPECT_EQ(screen->answered, 1);
 }
 
 TEST_F(CoverTest, ABannerThatAnswersNoClickLetsClicksThroughWhateverItShows) {

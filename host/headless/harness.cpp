@@ -119,14 +119,17 @@ std::optional<std::pair<int, int>> Harness::pressPoint(const Control& target) co
     const Rect& r = target.rect();
     if (!target.takesClicks() || r.width <= 0 || r.height <= 0) return std::nullopt;
     const std::pair centre{r.left + r.width / 2, r.top + r.height / 2};
-    auto lands = [&](std::pair<int, int> p) { return window.controlAt(p.first, p.second) == &target; };
-    // Nothing above it that takes clicks meets it: every point of it is its own.
-    bool covered = false;
+    // What lies above it, takes clicks and meets it; where none does, every point of it is its own. A point
+    // of it lands on it exactly where none of these holds the point, as `Window::controlAt` would find.
+    std::vector<Rect> covers;
     for (const auto& control : window.controls()) {
         if (control.get() == &target) break;
-        covered = covered || (control->takesClicks() && r.overlaps(control->rect()));
+        if (control->takesClicks() && r.overlaps(control->rect())) covers.push_back(control->rect());
     }
-    if (!covered) return centre;
+    if (covers.empty()) return centre;
+    auto lands = [&](std::pair<int, int> p) {
+        return std::ranges::none_of(covers, [&](const Rect& c) { return c.contains(p.first, p.second); });
+    };
     // A grid over it, edges included, gives the part of it that clicks land on, and the middle of that part.
     constexpr int kSteps = 16;
     std::vector<std::pair<int, int>> own;

@@ -22,8 +22,8 @@ std::string nameOf(const Control& control) {
                                : control.name() + "(" + std::to_string(control.index()) + ")";
 }
 
-bool givesNothingToClick(const Window& window, const Control& control) {
-    if (control.kind() == Kind::Label && !control.opaque() && !window.handlesMouse(control)) return true;
+bool givesNothingToClick(const Control& control) {
+    if (control.kind() == Kind::Label && !control.opaque() && !control.answersMouse()) return true;
     return control.showsNothing() && !control.handCursor();
 }
 
@@ -38,8 +38,7 @@ std::vector<std::string> areasLost(const Window& window) {
         std::map<std::string, int> takenBy;
         for (const auto& other : window.controls()) {
             const Rect& o = other->rect();
-            if (other == button || !other->visible() || !givesNothingToClick(window, *other) ||
-                !r.overlaps(o))
+            if (other == button || !other->visible() || !givesNothingToClick(*other) || !r.overlaps(o))
                 continue;
             for (int y = std::max(r.top, o.top); y < std::min(r.top + r.height, o.top + o.height); ++y)
                 for (int x = std::max(r.left, o.left); x < std::min(r.left + r.width, o.left + o.width);
@@ -48,7 +47,7 @@ std::vector<std::string> areasLost(const Window& window) {
                     if (seen) continue;
                     seen = 1;
                     const Control* at = window.controlAt(x, y);
-                    if (at && at != button.get() && givesNothingToClick(window, *at)) ++takenBy[nameOf(*at)];
+                    if (at && at != button.get() && givesNothingToClick(*at)) ++takenBy[nameOf(*at)];
                 }
         }
         for (const auto& [taker, pixels] : takenBy)
