@@ -2,10 +2,11 @@
 # Runs the real program on a private Xvfb. First it opens every lesson of every course menu once, starting
 # each one that has a スタート button and drawing a stroke on each drawing pad, and pages through the manual,
 # so that every screen has been drawn; then it clicks at random places for a while (minutes, 10 unless
-# given). It must keep running, its resident memory must not keep rising after those first visits (at most
-# 2 MB more at the end, and not a rise in each of the last three minutes), and it must end with status 0
-# through おわる once the close buttons have led back to the start-up screen. Not a test of CI: it takes
-# minutes of real time.
+# given). It must keep running, its resident memory must not keep rising (build/release/app/soak_verdict on
+# the figures of each minute: 0.2 MB a minute or more by a least-squares fit over the later half of the
+# minutes and over their last three; a state first reached late is a step, and the minutes after it are
+# flat), and it must end with status 0 through おわる once the close buttons have led back to the start-up
+# screen. Not a test of CI: it takes minutes of real time.
 #   scripts/soak.sh [minutes]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -240,26 +241,21 @@ for _ in $(seq 150); do
   sleep 0.1
 done
 
-# Memory that keeps rising: more than 2 MB over the random clicks, or at least 0.1 MB more in each of the
-# last three minutes. A screen's first drawing raises the mark once, and the first visits took those.
+# Memory that keeps rising, from the figures of each minute: a state the random clicks reach late for the
+# first time raises it in one step, as the first visits did, and the minutes after it are flat.
 growth=$((last - warm))
-n=${#samples[@]}
-rising=1
-for k in $((n - 3)) $((n - 2)) $((n - 1)); do
-  ((samples[k] - samples[k - 1] >= 100)) || rising=0
-done
+rising=0
+trend=$(build/release/app/soak_verdict "${samples[@]}") || rising=1
 echo "soak: $minutes min, $clicks clicks and $drags drags at random places, $backs close clicks back to the start"
 echo "soak: resident memory $(mb "$warm") after the first visits, $(mb "$last") at the end" \
   "(growth $(mb "$growth")), peak $(mb "$peak")"
 echo "soak: status after おわる: ${status:-still running after 15 s}"
 failed=0
-if ((growth > 2 * 1024)); then
-  echo "soak: FAILED: memory grew by more than 2 MB after the first visits" >&2
-  failed=1
-fi
 if ((rising)); then
-  echo "soak: FAILED: memory rose in each of the last three minutes" >&2
+  echo "soak: FAILED: $trend" >&2
   failed=1
+else
+  echo "soak: $trend"
 fi
 if [[ $status != 0 ]]; then
   echo "soak: FAILED: the program did not end with status 0 through おわる" >&2
