@@ -26,6 +26,10 @@ std::string pressed(std::string_view key) {
     return "pressed|" + std::string(key);
 }
 
+std::string dimmed(std::string_view key) {
+    return "dimmed|" + std::string(key);
+}
+
 std::string closeFace() {
     return "close";
 }

@@ -22,6 +22,9 @@ std::string face(std::string_view text, Rgb fill, Rgb outline);
 std::string button(std::string_view text, Rgb colour);
 /// The same picture as `key`, pressed in.
 std::string pressed(std::string_view key);
+/// The same picture as `key`, dimmed: faded towards the white it stands on, its shape kept, for a button
+/// that does nothing for now.
+std::string dimmed(std::string_view key);
 
 std::string closeFace();    ///< a white cross on a yellow rounded square
 std::string startFace();    ///< blue スタート

@@ -296,4 +296,10 @@ void paintPressed(cairo_t* cr, const Bitmap& plain, double w, double h) {
     shade(band, 0, band, h);
 }
 
+void paintDimmed(cairo_t* cr, const Bitmap& plain, double w, double h) {
+    paintBitmap(cr, plain, 0, 0, w, h);
+    setColour(cr, palette::white, 0.5);
+    cairo_paint(cr);
+}
+
 } // namespace art::detail

@@ -75,6 +75,8 @@ void paintScreen(cairo_t*, const KeyFields&, double w, double h);
 
 /// The pressed look: the plain picture pushed in, a little smaller, darker and shaded at its top left.
 void paintPressed(cairo_t* cr, const Bitmap& plain, double w, double h);
+/// The dimmed look: the plain picture half faded to white, so that white stays white.
+void paintDimmed(cairo_t* cr, const Bitmap& plain, double w, double h);
 
 /// Draws the whole-picture `painter` of `key` into the square of `side` at (x, y), clipped to it.
 void inSquare(cairo_t* cr, Painter painter, const std::string& key, double x, double y, double side);

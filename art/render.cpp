@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace art {
 
@@ -61,7 +62,26 @@ constexpr Kind kinds[] = {
     {"screen", paintScreen},
 };
 
-constexpr std::string_view pressedPrefix = "pressed|";
+// A look drawn over the whole plain picture, asked for by a prefix of its key.
+using LookPainter = void (*)(cairo_t*, const Bitmap&, double, double);
+struct Look {
+    std::string_view prefix;
+    LookPainter painter;
+};
+constexpr Look looks[] = {
+    {"pressed|", paintPressed},
+    {"dimmed|", paintDimmed},
+};
+
+// The look that `key` begins with, its prefix taken off; none when it begins with no look.
+LookPainter takeLook(std::string_view& key) {
+    for (const Look& look : looks)
+        if (key.starts_with(look.prefix)) {
+            key.remove_prefix(look.prefix.size());
+            return look.painter;
+        }
+    return nullptr;
+}
 
 Placement clamped(Placement placed) {
     placed.width = std::clamp(placed.width, 1, 8192);
@@ -93,22 +113,20 @@ Bitmap render(std::string_view key, int width, int height) {
 Bitmap render(std::string_view key, int width, int height, const Placement& placed) {
     width = std::clamp(width, 1, 8192);
     height = std::clamp(height, 1, 8192);
-    // Pressed from the inside out: however many prefixes a key has, it needs no deeper stack.
-    size_t presses = 0;
-    while (key.starts_with(pressedPrefix)) {
-        key.remove_prefix(pressedPrefix.size());
-        ++presses;
-    }
-    if (presses == 0) return renderPlain(key, width, height, clamped(placed));
+    // The looks from the inside out: however many prefixes a key has, it needs no deeper stack.
+    std::vector<LookPainter> outsideIn;
+    while (LookPainter look = takeLook(key))
+        outsideIn.push_back(look);
+    if (outsideIn.empty()) return renderPlain(key, width, height, clamped(placed));
     const Placement own{width, height};
     Bitmap picture = renderPlain(key, width, height, own);
-    for (; presses > 0; --presses) {
+    for (auto look = outsideIn.rbegin(); look != outsideIn.rend(); ++look) {
         Canvas canvas(width, height);
-        paintPressed(canvas.cr(), picture, width, height);
+        (*look)(canvas.cr(), picture, width, height);
         picture = canvas.toBitmap();
     }
     if (placed == own) return picture;
-    // Pressed at its own size, then placed.
+    // Pressed or dimmed at its own size, then placed.
     Canvas canvas(clamped(placed).width, clamped(placed).height);
     enterPlacement(canvas.cr(), placed, width, height);
     paintBitmap(canvas.cr(), picture, 0, 0, width, height);

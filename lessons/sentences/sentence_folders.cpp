@@ -43,8 +43,10 @@ void addSentenceFolderAssets(assets::Catalogue& c) {
         for (const AnswerSubject& subject : lesson.answers)
             for (const ShortAnswer& side : {subject.yes, subject.no})
                 c.english(side.sound, spokenEnglish(side.english));
-    for (const TransformerButton* b : {&kQuestionButton, &kYesButton, &kNoButton, &kNegativeButton})
-        c.buttonFaces(b->plain, transformerFace(*b), 89, 49);
+    for (const TransformerButton* b : {&kQuestionButton, &kYesButton, &kNoButton, &kNegativeButton}) {
+        c.picture(b->plain, transformerFace(*b), 89, 49);
+        c.picture(b->pressed, transformerPressedFace(*b), 89, 49);
+    }
 }
 
 } // namespace zarnavel

@@ -34,13 +34,20 @@ struct FaceLook {
     const TransformerButton& button;
     const char* text;
     art::Rgb colour;
+    bool closes = false; ///< its pressed face is also its closed look
 };
 const FaceLook kLooks[] = {
     {kQuestionButton, "～ですか", {255, 69, 0}},
-    {kYesButton, "はい", {255, 200, 30}},
-    {kNoButton, "いいえ", {40, 170, 70}},
+    {kYesButton, "はい", {255, 200, 30}, true},
+    {kNoButton, "いいえ", {40, 170, 70}, true},
     {kNegativeButton, "～ではない", {30, 90, 220}},
 };
+
+const FaceLook* lookOf(const TransformerButton& button) {
+    for (const FaceLook& look : kLooks)
+        if (&look.button == &button) return &look;
+    return nullptr;
+}
 
 std::string sentenceButton(int k) {
     return "Image" + std::to_string(k);
@@ -49,9 +56,16 @@ std::string sentenceButton(int k) {
 } // namespace
 
 std::string transformerFace(const TransformerButton& button) {
-    for (const FaceLook& look : kLooks)
-        if (&look.button == &button) return art::button(look.text, look.colour);
-    return {};
+    const FaceLook* look = lookOf(button);
+    return look ? art::button(look->text, look->colour) : std::string();
+}
+
+// A face that shows the answers shut is dimmed on the screen's white, as a child sees a button that does
+// nothing for now; it is also what a press shows while the answers are open.
+std::string transformerPressedFace(const TransformerButton& button) {
+    const FaceLook* look = lookOf(button);
+    if (!look) return {};
+    return look->closes ? art::dimmed(transformerFace(button)) : art::pressed(transformerFace(button));
 }
 
 SentenceTransformerLesson::SentenceTransformerLesson(const TransformerContent& content)

@@ -52,6 +52,9 @@ inline constexpr TransformerButton kNegativeButton{"Image32", "\\be-1\\hitei.jpg
 
 /// The art key of a transformer button's plain face, which is also its design-time face.
 std::string transformerFace(const TransformerButton& button);
+/// The art key of its pressed face: for yes and no, whose pressed face is their closed look, the plain face
+/// dimmed; for the others, pressed in.
+std::string transformerPressedFace(const TransformerButton& button);
 
 class SentenceTransformerLesson : public Screen {
   public:

@@ -39,9 +39,12 @@ TEST(WrittenEnglish, NoPictureWritesAnEnglishWordWhereNoLetterIsMeant) {
     for (const assets::Entry& e : pack.entries()) {
         if (e.kind != assets::EntryKind::Picture || ownWords.contains(e.relPath)) continue;
         if (!seen.insert(e.artKey).second) continue;
-        std::string_view plain = e.artKey; // a pressed face writes what its plain face writes
-        while (plain.starts_with("pressed|"))
-            plain.remove_prefix(std::string_view("pressed|").size());
+        std::string_view plain = e.artKey; // a pressed or dimmed face writes what its plain face writes
+        for (bool look = true; look;) {
+            look = false;
+            for (std::string_view prefix : {"pressed|", "dimmed|"})
+                if (plain.starts_with(prefix)) plain.remove_prefix(prefix.size()), look = true;
+        }
         const art::detail::KeyFields fields(plain);
         std::string_view kind = fields.kind();
         if (lettering.contains(kind)) continue;

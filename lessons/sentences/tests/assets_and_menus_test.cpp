@@ -1,9 +1,11 @@
 // The lessons and drills as the program gets them: opened from their real course menus and back, and every
 // file they load described in the pack, saying and showing what it should.
 #include "art/keys.h"
+#include "art/render.h"
+#include "art/tests/pixels.h"
 #include "lessons/charts/tile_board.h"
-#include "lessons/sentences/sentence_folders.h"
 #include "lessons/sentences/picture_marks.h"
+#include "lessons/sentences/sentence_folders.h"
 #include "lessons/sentences/sentence_pictures.h"
 #include "lessons/sentences/sentences_assets.h"
 #include "lessons/sentences/tests/drill_fixture.h"
@@ -152,9 +154,41 @@ TEST_F(SentenceAssets, PicturesAndFacesAreDrawnAtTheirFrameSizes) {
         << "nine thirty shows a clock at 9:30";
     for (const TransformerButton* b : {&kQuestionButton, &kYesButton, &kNoButton, &kNegativeButton}) {
         EXPECT_EQ(pack.at(b->plain).artKey, transformerFace(*b));
-        EXPECT_EQ(pack.at(b->pressed).artKey, art::pressed(transformerFace(*b)));
+        EXPECT_EQ(pack.at(b->pressed).artKey, transformerPressedFace(*b));
         EXPECT_EQ(pack.at(b->plain).width, 89);
         EXPECT_EQ(pack.at(b->plain).height, 49);
+    }
+}
+
+// While the answers are shut, はい and いいえ do nothing: their closed faces are their plain faces dimmed, on
+// the screen's white round the same rounded shape, as at entry where they do nothing either.
+TEST_F(SentenceAssets, TheClosedAnswerFacesAreThePlainFacesDimmedOnTheScreensWhite) {
+    constexpr int kWidth = 89, kHeight = 49;
+    auto white = [](const art::testing::Pixel& p) { return p.r >= 245 && p.g >= 245 && p.b >= 245; };
+    auto lightness = [](const art::testing::Pixel& p) { return p.r + p.g + p.b; };
+    for (const TransformerButton* b : {&kYesButton, &kNoButton}) {
+        SCOPED_TRACE(b->pressed);
+        const art::Bitmap plain = art::render(pack.at(b->plain).artKey, kWidth, kHeight),
+                          closed = art::render(pack.at(b->pressed).artKey, kWidth, kHeight);
+        int round = 0, keptRound = 0, face = 0, keptFace = 0, lighter = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const art::testing::Pixel p = art::testing::at(plain, x, y),
+                                          c = art::testing::at(closed, x, y);
+                if (white(p)) {
+                    ++round;
+                    keptRound += white(c);
+                } else if (lightness(p) < 3 * 200) {
+                    ++face;
+                    keptFace += !white(c);
+                    lighter += lightness(c) >= lightness(p) + 3 * 30;
+                }
+            }
+        ASSERT_GT(round, 0) << "white round the plain face's rounded corners";
+        ASSERT_GT(face, kWidth * kHeight / 4);
+        EXPECT_EQ(keptRound, round) << "the screen's white round it";
+        EXPECT_GE(keptFace, face * 99 / 100) << "its rounded shape";
+        EXPECT_GE(lighter, face * 9 / 10) << "dimmed";
     }
 }
 
