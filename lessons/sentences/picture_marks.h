@@ -37,6 +37,11 @@ inline art::Figure me() {
 inline art::Figure you() {
     return art::small(art::emoji("👉"));
 }
+/// The finger's line of sight rising to the right, as the pronoun board draws it for "that": between the
+/// finger and a thing over there where a line below leaves it too little room to stand off on its own.
+inline art::Figure sightLine() {
+    return art::small(art::arranged("dot 10 50 4 #8a94a6;dot 50 40 4 #8a94a6;dot 90 30 4 #8a94a6"));
+}
 /// A heart says "likes".
 inline art::Figure liking() {
     return art::small(art::emoji("💗"));

@@ -65,7 +65,8 @@ Pictures beVerbs2() {
         scene({you(), far(emoji("🐦")), yours()}),
         scene({you(), far(emoji("💻"))}, {whose({mother()}), mine()}),
         scene({you(), far(emoji("🚗"))}, {whose({father()}), mine()}),
-        scene({you(), far(emoji("🎒"))}, {whose({oldSister()}), small(yours())}),
+        // The line below the bag holds its owners: the bag stands off small and high along the finger's line.
+        scene({you(), sightLine(), far(small(emoji("🎒")))}, {whose({oldSister()}), small(yours())}),
         scene({emoji("📕")}),
         scene({emoji("☂️")}),
         scene({boardPicture(kThingWords, "doll"), mine()}),

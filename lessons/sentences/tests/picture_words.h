@@ -3,6 +3,7 @@
 // the one mark the pictures use for it. The sentence, sentence-building and conversation tests read it.
 #pragma once
 
+#include "art/key_format.h"
 #include "art/render.h"
 #include "art/tests/pixels.h"
 #include "lessons/sentences/picture_marks.h"
@@ -175,6 +176,58 @@ inline std::vector<std::string> missingMarks(std::string_view english, std::stri
     }
     std::ranges::copy(missingOwners(english, picture), std::back_inserter(missing));
     return missing;
+}
+
+/// The ink of one figure of a scene drawn as `b`, within the place the layout gives it.
+inline art::testing::Extent inkOf(const art::Bitmap& b, const art::FigurePlace& place) {
+    art::testing::Extent e;
+    for (int y = std::max(0, int(place.top)); y < std::min(b.height, int(place.top + place.height) + 1); ++y)
+        for (int x = std::max(0, int(place.left)); x < std::min(b.width, int(place.left + place.width) + 1);
+             ++x)
+            if (art::testing::inked(b, x, y)) {
+                ++e.count;
+                e.left = std::min(e.left, x), e.right = std::max(e.right, x);
+                e.top = std::min(e.top, y), e.bottom = std::max(e.bottom, y);
+            }
+    return e;
+}
+
+/// What keeps the thing that the finger of `there` points at from reading as over there, beside the same
+/// thing pointed at in `here`, both drawn at side by side pixels: over there it stands higher, at most four
+/// fifths as tall, farther from the finger, and still tall enough to see. Empty when it reads so. The thing
+/// is the figure drawn over there, or else the first after the finger.
+inline std::vector<std::string> unlikeOverThere(const std::string& here, const std::string& there, int side) {
+    struct Pointing {
+        art::testing::Extent finger, thing;
+    };
+    auto pointing = [&](const std::string& key) {
+        const art::Bitmap b = art::render(key, side, side);
+        const std::vector<art::FigurePlace> places = art::sceneLayout(key, side, side);
+        const art::detail::KeyFields fields(key);
+        const std::string pointer = fieldOf(marks::you());
+        Pointing p;
+        size_t finger = 0, thing = 0;
+        for (size_t i = 1; i < fields.size(); ++i) {
+            if (fields.text(i) == pointer && finger == 0) finger = i;
+            if (fields.text(i).starts_with("far;") || (finger > 0 && thing == 0 && i == finger + 1))
+                thing = i;
+        }
+        if (finger > 0) p.finger = inkOf(b, places.at(finger - 1));
+        if (thing > 0) p.thing = inkOf(b, places.at(thing - 1));
+        return p;
+    };
+    const Pointing near = pointing(here), far = pointing(there);
+    auto height = [](const art::testing::Extent& e) { return e.bottom - e.top + 1; };
+    auto middle = [](const art::testing::Extent& e) { return (e.top + e.bottom) / 2.0; };
+    std::vector<std::string> unlike;
+    if (near.thing.count == 0 || far.thing.count == 0 || near.finger.count == 0 || far.finger.count == 0)
+        return {"a finger and the thing it points at"};
+    if (middle(far.thing) >= middle(near.thing)) unlike.emplace_back("higher up");
+    if (height(far.thing) * 5 > height(near.thing) * 4) unlike.emplace_back("smaller");
+    if (far.thing.left - far.finger.right < near.thing.left - near.finger.right + side / 20)
+        unlike.emplace_back("farther from the finger");
+    if (height(far.thing) < 16) unlike.emplace_back("tall enough to see");
+    return unlike;
 }
 
 /// How many pixels high each owner of a scene is drawn at side by side pixels: the rows of ink down the

@@ -143,6 +143,21 @@ TEST(PictureWords, ThisAndThatOfADrillQuestionPointAtItsThing) {
     }
 }
 
+// The same thing here and over there, at the size each screen shows it: over there it stands higher, smaller
+// and farther from the finger, even where its owners fill a line below it.
+TEST(PictureWords, AThingOverThereReadsAsFartherOffThanTheSameThingHere) {
+    struct Pair {
+        const char* what;
+        std::string here, there;
+        int side;
+    };
+    const std::string hanasBag = sentencePicture("\\be-2\\", 7), sistersBag = sentencePicture("\\be-2\\", 14);
+    for (const Pair& p :
+         {Pair{"be-2 7 and 14 on their buttons: Hana's bag, your sister's bag", hanasBag, sistersBag, 97},
+          Pair{"be-2 7 and 14 in the large frame", hanasBag, sistersBag, 241}})
+        EXPECT_EQ(unlikeOverThere(p.here, p.there, p.side), std::vector<std::string>{}) << p.what;
+}
+
 TEST(PictureWords, ARecordingOfASentenceFolderShowsItsSentencesPicture) {
     EXPECT_EQ(sentencePictureOf("\\be-2\\5.wav"), sentencePicture("\\be-2\\", 5));
     EXPECT_EQ(sentencePictureOf("\\be-2\\59.wav"), sentencePicture("\\be-2\\", 5)) << "its negative";
