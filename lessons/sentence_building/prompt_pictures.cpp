@@ -20,8 +20,14 @@ const std::string& pick(const std::vector<std::string>& pictures, int item) {
 } // namespace
 
 // Each item builds a be-verb lesson sentence, or its question or negative, and plays that lesson's recording
-// of it: its picture is the lesson's picture of the sentence, marks and all.
+// of it: its picture is the lesson's picture of the sentence, marks and all. Items 11 and 13 build its "they"
+// of many rabbits from これらは and あれらは: the finger points at these rabbits here and at those over
+// there, as at this and that.
 std::string bePromptPicture(int item) {
+    using namespace marks;
+    const art::Figure rabbits = emoji("🐇", 9);
+    if (item == 11) return scene({you(), rabbits});
+    if (item == 13) return scene({you(), far(rabbits)});
     return sentencePictureOf(BeSentenceBuilder::items()[static_cast<size_t>(item - 1)].model);
 }
 

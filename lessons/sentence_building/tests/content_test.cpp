@@ -162,7 +162,25 @@ std::multiset<std::string> sentenceWords(std::string_view english) {
     return words;
 }
 
-TEST(BePromptPictures, EachIsItsLessonSentencesPictureAndShowsWhoAndWhose) {
+// What a prompt points at: here for これ, over there for あれ, nothing for any other word.
+enum class Pointed { Nothing, Here, There };
+Pointed pointedBy(std::string_view prompt) {
+    return prompt.starts_with("これ")   ? Pointed::Here
+           : prompt.starts_with("あれ") ? Pointed::There
+                                        : Pointed::Nothing;
+}
+
+// The figures of a picture, the finger left out.
+std::vector<std::string> unpointed(std::string_view picture) {
+    std::vector<std::string> figures = figuresOf(picture);
+    std::erase(figures, fieldOf(marks::you()));
+    return figures;
+}
+
+// The prompt says これら or あれら where the lesson sentence only says "they": the picture still shows the
+// lesson's things, pointed at here or over there as the prompt says.
+TEST(BePromptPictures, EachShowsItsLessonSentencesThingsWhoAndWhoseAndWhereItsPromptPoints) {
+    constexpr int kPrompt = 225;
     assets::Catalogue pack;
     addSentenceBuildingAssets(pack);
     std::span<const BuilderItem> items = BeSentenceBuilder::items();
@@ -171,15 +189,31 @@ TEST(BePromptPictures, EachIsItsLessonSentencesPictureAndShowsWhoAndWhose) {
         const std::string english = targetSentence(BeSentenceBuilder::words(), items[i]);
         SCOPED_TRACE("ビーかく item " + std::to_string(i + 1) + ": " + english);
         pictures.push_back(pack.at(numberedFile("\\bekaku\\", static_cast<int>(i + 1), ".jpg")).artKey);
-        EXPECT_EQ(pictures.back(), sentencePictureOf(items[i].model))
-            << "the picture of the sentence it plays";
-        EXPECT_EQ(missingMarks(english, pictures.back()), std::vector<std::string>{});
-        for (size_t j = 0; j < i; ++j)
-            EXPECT_EQ(pictures[j] == pictures[i],
-                      sentenceWords(english) ==
-                          sentenceWords(targetSentence(BeSentenceBuilder::words(), items[j])))
+        const std::string& picture = pictures.back();
+        EXPECT_EQ(unpointed(picture), unpointed(sentencePictureOf(items[i].model)))
+            << "the things of the sentence it plays";
+        EXPECT_EQ(missingMarks(english, picture), std::vector<std::string>{});
+        const Pointed pointed = pointedBy(items[i].prompt);
+        EXPECT_EQ(picture.find("|far;") != std::string::npos, pointed == Pointed::There) << "over there";
+        if (pointed == Pointed::There) {
+            EXPECT_EQ(figuresOf(picture).front(), fieldOf(marks::you())) << "the finger points there";
+        }
+        for (size_t j = 0; j < i; ++j) {
+            const bool same =
+                sentenceWords(english) == sentenceWords(targetSentence(BeSentenceBuilder::words(), items[j]));
+            EXPECT_EQ(pictures[j] == picture, same && pointedBy(items[j].prompt) == pointed)
                 << "item " << j + 1
-                << ": two items share a picture exactly when they build the same sentence";
+                << ": two items share a picture exactly when they build the same sentence, pointed alike";
+            // The same sentence from これ and from あれ: the one thing here and over there.
+            const std::set<Pointed> both{pointedBy(items[j].prompt), pointed};
+            if (same && both == std::set<Pointed>{Pointed::Here, Pointed::There}) {
+                const bool thisOne = pointed == Pointed::Here;
+                EXPECT_EQ(unlikeOverThere(thisOne ? picture : pictures[j], thisOne ? pictures[j] : picture,
+                                          kPrompt),
+                          std::vector<std::string>{})
+                    << "item " << j + 1 << ": the same things, here and over there";
+            }
+        }
     }
 }
 
