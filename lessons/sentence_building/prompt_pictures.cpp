@@ -85,7 +85,7 @@ std::string whPromptPicture(int item) {
         scene({emoji("🎨"), asked()}),
         scene({you(), playingBaseball(), asked()}),
         scene({you(), having(), asked()}),
-        scene({cast(Bob), playingSoccer(), asked()}),
+        scene({cast(Bob), emoji("⚽"), asked()}),
         scene({cast(Hana), emoji("📚"), asked()}),
         scene({cast(Mail), where()}),
         scene({emoji("🍎"), where()}),

@@ -161,11 +161,8 @@ inline art::Figure everyDay() {
 inline art::Figure afterSchool() {
     return art::arranged("sky #ffc98a;dot 76 70 18 #ff5a1f;ground #8cc870 74;🏫 40 50 64");
 }
-/// The verbs board's pictures of play: children with a soccer ball, and a child at bat with a baseball. A
-/// question about what someone plays shows the game the answer names.
-inline art::Figure playingSoccer() {
-    return art::arranged(kVerbWords[0].verb.picture);
-}
+/// The verbs board's child at bat with a baseball: a question about what you play shows the game the answer
+/// names.
 inline art::Figure playingBaseball() {
     return art::arranged(kVerbWords[0].examples[0].picture);
 }

@@ -42,7 +42,7 @@ std::vector<std::string> whPictures1() {
         scene({you(), playingBaseball(), asked()}),
         scene({you(), emoji("🧒"), small(emoji("🐾")), asked()}),
         scene({you(), emoji("🧒"), small(emoji("📖")), asked()}),
-        scene({cast(Bob), playingSoccer(), asked()}),
+        scene({cast(Bob), emoji("⚽"), asked()}),
         scene({cast(Lisa), having(), asked()}),
         scene({cast(Hana), small(emoji("📖")), asked()}),
         scene({cast(Bob), liking(), asked()}),

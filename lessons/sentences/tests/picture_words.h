@@ -96,6 +96,14 @@ inline std::string lower(std::string word) {
     return word;
 }
 
+/// The cast as the sentences name them.
+inline constexpr std::array<std::pair<std::string_view, int>, 6> kCastNames{{{"Mail", marks::Mail},
+                                                                             {"Bob", marks::Bob},
+                                                                             {"Lisa", marks::Lisa},
+                                                                             {"Daniel", marks::Daniel},
+                                                                             {"Hana", marks::Hana},
+                                                                             {"Hiroshi", art::kHiroshi}}};
+
 /// The owners the words call for that the picture lacks, each named by its word ("your", "Hana's", "mine"),
 /// with an owner for each possessive and no owner's arrow ending on the mark of another word. A name is its
 /// owner's tag and a pocket is drawn on its owner: "My name is Hana.", "Bob's pocket" need no arrow. Empty
@@ -110,13 +118,6 @@ inline std::vector<std::string> missingOwners(std::string_view english, std::str
     auto hasYours = [&] {
         return std::ranges::any_of(figures, [&](const std::string& f) { return f.starts_with(pointedAt); });
     };
-    constexpr std::array<std::pair<std::string_view, int>, 6> kCast{{{"Mail", Mail},
-                                                                     {"Bob", Bob},
-                                                                     {"Lisa", Lisa},
-                                                                     {"Daniel", Daniel},
-                                                                     {"Hana", Hana},
-                                                                     {"Hiroshi", art::kHiroshi}}};
-
     std::vector<std::string> missing;
     auto need = [&](bool shown, std::string_view word) {
         if (!shown) missing.emplace_back(word);
@@ -132,7 +133,7 @@ inline std::vector<std::string> missingOwners(std::string_view english, std::str
         if (l == "your" || l == "yours") need(hasYours(), w);
         if (l == "our" || l == "ours") need(has(ours()), w);
         if (l.ends_with("'s"))
-            for (auto [castName, member] : kCast)
+            for (auto [castName, member] : kCastNames)
                 if (w == std::string(castName) + "'s") need(has(whose({cast(member)})), w);
         possessives += l == "my" || l == "mine" || l == "your" || l == "yours" || l == "our" || l == "ours" ||
                        l.ends_with("'s");

@@ -1,7 +1,7 @@
 // What the picture of a wh question or answer must show for what its words say: the marks of when, where,
-// whose, likes and has, the owner of each possessive, the days, dates and times it names as the course draws
-// them, and the counts of things it names. The wh lessons and the wh sentence builder check their pictures
-// against these.
+// whose, likes and has, the game beside someone named who plays, the owner of each possessive, the days,
+// dates and times it names as the course draws them, and the counts of things it names. The wh lessons and
+// the wh sentence builder check their pictures against these.
 #pragma once
 
 #include "art/calendar_keys.h"
@@ -91,6 +91,20 @@ inline void expectShowsItsWords(const std::string& key, std::string_view english
         EXPECT_TRUE(!says("だれの") || carries(key, marks::whoseAsked())) << "whose";
     }
     EXPECT_TRUE(!says("すき") || carries(key, marks::liking())) << "like";
+    // Someone named who plays is drawn with what they play beside them, a thing of its own at full size: a
+    // ball among other children is too small to see.
+    const std::vector<std::string> spoken = wordsOf(english);
+    if (std::ranges::count(spoken, "play") + std::ranges::count(spoken, "plays") > 0)
+        for (auto [name, member] : kCastNames) {
+            if (std::ranges::count(spoken, std::string(name)) == 0) continue;
+            const std::vector<std::string> figures = figuresOf(key);
+            const std::string cast = "cast;" + std::to_string(member) + ";"; // in any mood
+            auto player =
+                std::ranges::find_if(figures, [&](const std::string& f) { return f.starts_with(cast); });
+            ASSERT_NE(player, figures.end()) << name << " plays";
+            ASSERT_NE(player + 1, figures.end()) << name << " plays something";
+            EXPECT_TRUE(player[1].starts_with("emoji;")) << name << " plays " << player[1];
+        }
     EXPECT_EQ(unshownHoldingAndStudents(english, japanese, key), std::vector<std::string>{});
     EXPECT_EQ(missingOwners(english, key), std::vector<std::string>{});
 
