@@ -23,8 +23,13 @@ constexpr PageClick kTwoApplesTwoMice[] = {
     {"Image66", 1000}, {"Image66", 1000}, {"Image64", 1000}, {"Image64", 1000}};
 // Three carrots laid out and スタート: Lisa has asked and Bob has answered, both lines shown.
 constexpr PageClick kCarrotsAsked[] = {{"Image63", 0}, {"Image63", 0}, {"Image63", 0}, {"Image67", 4000}};
-// スタート: the first word's picture in the frame.
-constexpr PageClick kSpellingStarted[] = {{"Image13", 500}};
+// スタート on a game whose board waits empty until then: the speller's and the builders' first picture in its
+// frame with its prompt; the how-many quiz's things to count with the answers read into their bars (700 ms
+// on); the yes/no drills' first picture and its question; the addition grid's numbers to add.
+constexpr PageClick kPromptShown[] = {{"Image13", 500}};
+constexpr PageClick kCountAsked[] = {{"Image11", 1000}};
+constexpr PageClick kYesNoAsked[] = {{"Image2", 500}};
+constexpr PageClick kNumbersDrawn[] = {{"Image12", 500}};
 // A scene begun, the two speakers on either side and the line the strip speaks of being said, its speaker's
 // mouth open (a line's mouth first opens 200 ms into it; the first line comes 1.5 s after the click): the
 // greeting that opens the bag scene; "Do you like music?" three lines into the scene of what the two like;
@@ -83,12 +88,12 @@ constexpr std::array<ChapterText, kLastChapter> kChapters{{
          {"かず", "タイトルで「かず」を クリックすると、\nこの メニューが でるよ。"},
          {"すうじ", "one、two、three と かぞえて みよう。"},
          {"すうじトライ", "20かい あたると「Good!」が でるよ。"},
-         {"２５マスけいさん", "たてと よこの かずを たして みよう。"},
+         {"２５マスけいさん", "たてと よこの かずを たして みよう。", kNumbersDrawn},
          {"いくつのもの", "two apples、two mice の ように\nふたつ いじょうの いいかたも おぼえよう。",
           kTwoApplesTwoMice},
          {"かいものしよう", "How much is this? で ねだんを きこう。"},
          {"これいくつ？", "ならべた かずを、ふたりが\nえいごで きいて こたえるよ。", kCarrotsAsked},
-         {"これいくつ？トライ", "よく かぞえて こたえを えらぼう。"},
+         {"これいくつ？トライ", "よく かぞえて こたえを えらぼう。", kCountAsked},
          {"いまなんじ？", "It's five o'clock. は「5じ」だよ。"},
          {"じかんトライ", "ゆっくり かんがえて いいよ。"},
      }}},
@@ -103,7 +108,7 @@ constexpr std::array<ChapterText, kLastChapter> kChapters{{
          {"どのように・そのた", "in・on・with や very など、\nいろいろな ことばを おぼえよう。"},
          {"たんご①トライ", "まちがえると すこし さがるよ。てっぺんを めざそう。", kRaceClimbing},
          {"たんご②トライ", "5つの なかから ただしい たんごを えらぼう。", kRaceStarted},
-         {"つづりトライ", "えを みて たんごの つづりを かんがえよう。", kSpellingStarted},
+         {"つづりトライ", "えを みて たんごの つづりを かんがえよう。", kPromptShown},
      }}},
     {"「…」は「…」です。",
      {{
@@ -115,8 +120,8 @@ constexpr std::array<ChapterText, kLastChapter> kChapters{{
          {"②トライ", "まちがえると すこし さがるよ。", kRaceClimbing},
          {"かいわ", "くちの うごきを みながら きこう。", kBagSceneGreeting},
          {"かいわトライ", "ただしい こたえで てんすうが ふえるよ。", kFourChoicesRead},
-         {"Yes/Noトライ", "Yes, I am. や No, it is not. で こたえるよ。"},
-         {"ぶんをつくろう", "ただしい ぶんが できると ほしが つくよ。"},
+         {"Yes/Noトライ", "Yes, I am. や No, it is not. で こたえるよ。", kYesNoAsked},
+         {"ぶんをつくろう", "ただしい ぶんが できると ほしが つくよ。", kPromptShown},
      }}},
     {"だれは・どうする・なにを・どのように",
      {{
@@ -129,8 +134,8 @@ constexpr std::array<ChapterText, kLastChapter> kChapters{{
          {"②トライ", "てっぺんに つくと「Good!」だよ。", kRaceClimbing},
          {"かいわ", "なにが すきか きいて みよう。", kMusicAsked},
          {"かいわトライ", "100てんを めざそう。", kFourChoicesRead},
-         {"Yes/Noトライ", "Yes, I do. や No, I don't. で こたえるよ。"},
-         {"ぶんをつくろう", "だれは・どうする・なにを の じゅんに ならべよう。"},
+         {"Yes/Noトライ", "Yes, I do. や No, I don't. で こたえるよ。", kYesNoAsked},
+         {"ぶんをつくろう", "だれは・どうする・なにを の じゅんに ならべよう。", kPromptShown},
      }}},
     {"なに・どこ・いつ・だれ・だれの・どっち・どのように",
      {{
@@ -144,7 +149,7 @@ constexpr std::array<ChapterText, kLastChapter> kChapters{{
          {"かいわ", "どんな しつもんか よく きこう。", kHometownAsked},
          {"かいわトライ", "ただしい こたえで てんすうが ふえるよ。", kFourChoicesRead},
          {"こたえるトライ", "「なに？」と きかれたら ものの なまえで こたえよう。", kThreeChoicesRead},
-         {"ぶんをつくろう", "はじめに What や Where を おこう。"},
+         {"ぶんをつくろう", "はじめに What や Where を おこう。", kPromptShown},
      }}},
 }};
 

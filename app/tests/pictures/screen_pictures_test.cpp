@@ -8,9 +8,11 @@
 #include "art/render.h"
 #include "host/headless/harness.h"
 #include "lessons/counting/counting_board.h"
+#include "lessons/counting/how_many_quiz.h"
 #include "lessons/dialogue/choice_quiz.h"
 #include "lessons/dialogue/choice_quizzes.h"
 #include "lessons/hill_race/hill_race_quiz.h"
+#include "lessons/sentences/yes_no_drills.h"
 #include "shell/manual_assets.h"
 #include "shell/manual_pages.h"
 
@@ -183,8 +185,9 @@ TEST(ManualPagePictures, AreTheSameEveryTimeThePackIsMade) {
 // page unlike its lesson's opening: the greeting scene with the two met and greeting; a race with its
 // figure on the hill and a question asked, part-way up where the strip speaks of climbing; a conversation
 // with its two speakers and the strip's line said, the speaker's mouth open; two apples and two mice; three
-// carrots asked about and answered; the speller's first picture; a spoken-choice quiz's first question and
-// all its answers read.
+// carrots asked about and answered; a game begun whose board waits empty until then: the speller's and the
+// builders' first picture and prompt, things to count with every answer in its bar, a yes/no question with
+// its picture, the addition grid's numbers; a spoken-choice quiz's first question and all its answers read.
 TEST(ManualPagePictures, ShowTheLessonUnderWayWhereItsOpeningShowsNothingOfTheStrip) {
     enum class Shows {
         Greeting,
@@ -193,7 +196,10 @@ TEST(ManualPagePictures, ShowTheLessonUnderWayWhereItsOpeningShowsNothingOfTheSt
         Conversation,
         TwoApplesTwoMice,
         CarrotsCounted,
-        WordToSpell,
+        PromptShown,
+        CountAsked,
+        YesNoAsked,
+        NumbersDrawn,
         ChoicesRead
     };
     struct Case {
@@ -203,24 +209,31 @@ TEST(ManualPagePictures, ShowTheLessonUnderWayWhereItsOpeningShowsNothingOfTheSt
     };
     constexpr Case cases[] = {
         {3, 1, Shows::Greeting},
+        {4, 3, Shows::NumbersDrawn},
         {4, 4, Shows::TwoApplesTwoMice},
         {4, 6, Shows::CarrotsCounted},
+        {4, 7, Shows::CountAsked},
         {5, 7, Shows::RaceClimbing},
         {5, 8, Shows::RaceStarted},
-        {5, 9, Shows::WordToSpell},
+        {5, 9, Shows::PromptShown},
         {6, 3, Shows::RaceStarted},
         {6, 5, Shows::RaceClimbing},
         {6, 6, Shows::Conversation, "Hello,Hana."},
         {6, 7, Shows::ChoicesRead},
+        {6, 8, Shows::YesNoAsked},
+        {6, 9, Shows::PromptShown},
         {7, 3, Shows::RaceStarted},
         {7, 5, Shows::RaceClimbing},
         {7, 6, Shows::Conversation, "Do you like music?"},
         {7, 7, Shows::ChoicesRead},
+        {7, 8, Shows::YesNoAsked},
+        {7, 9, Shows::PromptShown},
         {8, 3, Shows::RaceStarted},
         {8, 5, Shows::RaceClimbing},
         {8, 6, Shows::Conversation, "Where are you from in Australia?"},
         {8, 7, Shows::ChoicesRead},
         {8, 8, Shows::ChoicesRead},
+        {8, 9, Shows::PromptShown},
     };
     assets::Catalogue course;
     addAllAssets(course);
@@ -281,9 +294,35 @@ TEST(ManualPagePictures, ShowTheLessonUnderWayWhereItsOpeningShowsNothingOfTheSt
             EXPECT_EQ(host.caption("Label1"), "How many carrots?") << "Lisa asks";
             EXPECT_EQ(host.caption("Label3"), "They're three carrots.") << "Bob answers";
             break;
-        case Shows::WordToSpell:
-            EXPECT_NE(host.picture("Image2"), "") << "the word's picture in its frame";
+        case Shows::PromptShown:
+            EXPECT_NE(host.picture("Image2"), "") << "the first picture in its frame";
             EXPECT_NE(host.caption("Label1"), "") << "its Japanese";
+            break;
+        case Shows::CountAsked: {
+            int laidOut = 0;
+            for (int k = 1; k <= kMaxCount; ++k)
+                laidOut += host.picture("Image" + std::to_string(k)) != "";
+            EXPECT_GT(laidOut, 0) << "things to count";
+            EXPECT_TRUE(host.caption("Label12").starts_with("How many")) << host.caption("Label12");
+            for (int v = 0; v <= kMaxCount; ++v)
+                EXPECT_NE(host.caption(countAnswerLabel(v)), "") << "the answer for " << v;
+            break;
+        }
+        case Shows::YesNoAsked: {
+            const auto drill = std::ranges::find(yesNoDrills(), lesson, &YesNoDrill::id);
+            ASSERT_NE(drill, yesNoDrills().end());
+            EXPECT_NE(host.picture("Image4"), "") << "the question's picture";
+            EXPECT_TRUE(std::ranges::any_of(
+                *drill->items,
+                [&](const DrillItem& item) { return item.question == host.caption("Label1"); }))
+                << "a question of the drill: " << host.caption("Label1");
+            break;
+        }
+        case Shows::NumbersDrawn:
+            // The column numbers are Image2 to Image6, the row numbers Image7 to Image11.
+            for (int k = 2; k <= 11; ++k)
+                EXPECT_TRUE(host.picture("Image" + std::to_string(k)).starts_with("\\kazu\\"))
+                    << "a number, not a star: " << host.picture("Image" + std::to_string(k));
             break;
         case Shows::ChoicesRead: {
             const auto quiz = std::ranges::find(choiceQuizzes(), lesson, &ChoiceQuizConfig::id);
