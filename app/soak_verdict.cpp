@@ -1,6 +1,7 @@
 // soak_verdict: whether the resident memory of a soak kept rising, from its figures in kilobytes, the first
-// one when the random clicks begin and then one a minute. Prints one line; ends with status 1 when the
-// memory kept rising.
+// one when the random clicks begin and then one a minute. Prints one line; ends with status 0 when the
+// memory settled, 1 when it kept rising and 3 when a step near the end cannot yet be told from a leak (the
+// line says how many flat minutes more would tell).
 #include "app/memory_trend.h"
 
 #include <charconv>
@@ -26,5 +27,13 @@ int main(int argc, char** argv) {
     }
     zarnavel::MemoryTrend trend = zarnavel::memoryTrend(kilobytes);
     std::cout << trend.reason << "\n";
-    return trend.rising ? 1 : 0;
+    switch (trend.verdict) {
+    case zarnavel::Verdict::settled:
+        return 0;
+    case zarnavel::Verdict::rising:
+        return 1;
+    case zarnavel::Verdict::undecided:
+        return 3;
+    }
+    return 1;
 }

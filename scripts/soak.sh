@@ -4,9 +4,11 @@
 # so that every screen has been drawn; then it clicks at random places for a while (minutes, 10 unless
 # given). It must keep running, its resident memory must not keep rising (build/release/app/soak_verdict on
 # the figures of each minute: 0.2 MB a minute or more by a least-squares fit over the later half of the
-# minutes and over their last three; a state first reached late is a step, and the minutes after it are
-# flat), and it must end with status 0 through おわる once the close buttons have led back to the start-up
-# screen. Not a test of CI: it takes minutes of real time.
+# minutes and over their last three, unless the rise is steps that flat minutes beside them show to be states
+# first reached late), and it must end with status 0 through おわる once the close buttons have led back to
+# the start-up screen. Where one step too near the end cannot yet be told from a leak, it clicks on, minute
+# by minute, up to 10 minutes past those asked; still undecided then, it ends with status 3. Not a test of
+# CI: it takes minutes of real time.
 #   scripts/soak.sh [minutes]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -189,10 +191,11 @@ echo "soak: the costliest first visits: ${costliest%, }"
 clicks=0
 drags=0
 from=$SECONDS
-end=$((from + minutes * 60))
 peak=$warm
 samples=("$warm")
-while ((SECONDS < end)); do
+runOn=10 # minutes past those asked, to tell a late first visit from a leak
+verdict=""
+while [[ -z $verdict ]]; do
   alive || failNow "the program ended"
   x=$((RANDOM % 1024))
   y=$((RANDOM % 768))
@@ -215,11 +218,22 @@ while ((SECONDS < end)); do
   if ((now > peak)); then peak=$now; fi
   if ((SECONDS - from >= 60 * ${#samples[@]})); then
     samples+=("$now")
-    echo "soak: minute $((${#samples[@]} - 1)): $(mb "$now")"
+    minute=$((${#samples[@]} - 1))
+    echo "soak: minute $minute: $(mb "$now")"
+    if ((minute >= minutes)); then
+      # Memory that keeps rising, from the figures of each minute: a state the random clicks reach late
+      # for the first time raises it in one step, as the first visits did, and the minutes beside it are flat.
+      judged=0
+      trend=$(build/release/app/soak_verdict "${samples[@]}") || judged=$?
+      if ((judged == 3 && minute < minutes + runOn)); then
+        echo "soak: $trend; clicking on, at most until minute $((minutes + runOn))"
+      else
+        verdict=$judged
+      fi
+    fi
   fi
 done
 last=$(rss)
-((${#samples[@]} > minutes)) || samples+=("$last")
 
 # Back out: each screen's close button at the top right until the start-up screen shows, then おわる.
 backs=0
@@ -241,26 +255,32 @@ for _ in $(seq 150); do
   sleep 0.1
 done
 
-# Memory that keeps rising, from the figures of each minute: a state the random clicks reach late for the
-# first time raises it in one step, as the first visits did, and the minutes after it are flat.
 growth=$((last - warm))
-rising=0
-trend=$(build/release/app/soak_verdict "${samples[@]}") || rising=1
-echo "soak: $minutes min, $clicks clicks and $drags drags at random places, $backs close clicks back to the start"
+echo "soak: $minute min, $clicks clicks and $drags drags at random places, $backs close clicks back to the start"
 echo "soak: resident memory $(mb "$warm") after the first visits, $(mb "$last") at the end" \
   "(growth $(mb "$growth")), peak $(mb "$peak")"
 echo "soak: status after おわる: ${status:-still running after 15 s}"
 failed=0
-if ((rising)); then
+undecided=0
+case $verdict in
+0) echo "soak: $trend" ;;
+3)
+  echo "soak: UNDECIDED: $trend" >&2
+  undecided=1
+  ;;
+*)
   echo "soak: FAILED: $trend" >&2
   failed=1
-else
-  echo "soak: $trend"
-fi
+  ;;
+esac
 if [[ $status != 0 ]]; then
   echo "soak: FAILED: the program did not end with status 0 through おわる" >&2
   cat "$work/err" >&2
   failed=1
 fi
-if ((failed == 0)); then echo "soak: passed"; fi
-exit "$failed"
+if ((failed)); then exit 1; fi
+if ((undecided)); then
+  echo "soak: undecided: run it again, longer, to tell a late first visit from a leak" >&2
+  exit 3
+fi
+echo "soak: passed"
